@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/DisplayObject.h"
+#include "engine/DrawList.h"
+
+namespace engine {
+
+// The corners of a closed outline, which may be concave but does not cross itself.
+using Outline = std::vector<Point>;
+
+Outline rectOutline(const Rect& rect, double cornerRadius = 0);
+Outline ellipseOutline(const Rect& rect);
+
+// A run of colours across the unit square: linear from its left edge to its right, or radial from its centre to its
+// inscribed circle. Beyond them the end colours go on.
+class Gradient {
+public:
+    enum class Kind { Linear, Radial };
+    struct Stop {
+        double position;  // 0 to 1, ascending
+        Color color;
+    };
+    Gradient(Kind kind, const std::vector<Stop>& stops);
+
+    // Places the unit square on `box`, turned about its centre.
+    static Matrix boxMatrix(const Rect& box, double degrees = 0);
+    const Picture& picture() const { return picture_; }
+
+private:
+    Picture picture_;
+};
+
+// Adds a smooth-edged line to a mesh. `pixel` is the size of a screen pixel in the points' space.
+void addStroke(Mesh& mesh, std::span<const Point> points, bool closed, double width, Color color, double pixel);
+
+// Vector drawing: fills and lines, painted in the order in which they were added, with smooth edges at any scale.
+class Shape : public DisplayObject {
+public:
+    void clear() { parts_.clear(); }
+    void fill(Outline outline, Color fillColor);
+    void fill(Outline outline, const Gradient& gradient, const Matrix& placement);
+    void stroke(std::vector<Point> points, bool closed, double width, Color lineColor);
+
+protected:
+    void measure(const Matrix& matrix, Bounds& bounds) const override;
+    void paint(DrawList& list, const DrawState& state) const override;
+    bool covers(Point local) const override;
+
+private:
+    struct Part {
+        std::vector<Point> points;
+        Color color;
+        double lineWidth = 0;  // 0 for a fill
+        bool closed = true;
+        Picture gradient = nullptr;
+        Matrix toGradient = {};
+        std::vector<std::uint32_t> triangles = {};
+        // The mesh depends on the scale at which it is drawn, so it is kept with the pixel size that it was made for.
+        mutable Mesh mesh = {};
+        mutable double meshPixel = 0;
+    };
+    static void buildMesh(const Part& part, double pixel);
+
+    std::vector<Part> parts_;
+};
+
+}  // namespace engine
