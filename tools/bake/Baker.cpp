@@ -3,6 +3,7 @@
 #include "bake/Files.h"
 #include "bake/OutputFolder.h"
 #include "bake/Pictures.h"
+#include "bake/Sounds.h"
 
 #include <pugixml.hpp>
 
@@ -50,9 +51,8 @@ struct SourceKind {
 };
 
 constexpr SourceKind kSourceKinds[] = {
-    {"art", ".svg", planPictures, true},
-    {"symbols", ".xml", planSymbols, false},
-    {"master", ".txt", planTable, false},
+    {"art", ".svg", planPictures, true},     {"sound", ".sound", planSound, false},
+    {"symbols", ".xml", planSymbols, false}, {"master", ".txt", planTable, false},
     {"fonts", ".txt", planLicence, false},
 };
 

@@ -48,8 +48,9 @@ std::vector<fs::path> filesBelow(const fs::path& folder)
 pugi::xml_document readXml(const fs::path& file)
 {
     const std::string text = readFile(file);
+    constexpr auto kOptions = pugi::parse_default | pugi::parse_ws_pcdata;  // the spaces between spans of text count
     pugi::xml_document document;
-    if (const auto result = document.load_buffer(text.data(), text.size()); !result) {
+    if (const auto result = document.load_buffer(text.data(), text.size(), kOptions); !result) {
         const auto before = std::string_view{text}.substr(0, static_cast<std::size_t>(result.offset));
         throw std::runtime_error{std::string{result.description()} + " in line " +
                                  std::to_string(std::ranges::count(before, '\n') + 1) + " of " +
