@@ -12,9 +12,12 @@ public:
     explicit Bitmap(Picture picture = nullptr, Point anchor = {0, 0});
 
     Picture picture;
+    // When set, any picture is stretched to this size.
+    std::optional<Point> size;
 
 protected:
     Point boxSize() const override;
+    void measure(const Matrix& matrix, Bounds& bounds) const override;
     void paint(DrawList& list, const DrawState& state) const override;
 };
 

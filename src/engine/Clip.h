@@ -49,7 +49,8 @@ protected:
 private:
     friend class SymbolReader;
 
-    void setTimeline(Timeline timeline);
+    void startTimeline();
+    void advance();
     void enterFrame(int frame);
     void runFrameScript();
     bool hasStopHere() const;

@@ -90,6 +90,8 @@ protected:
 
 private:
     Rect boundsUnder(const Matrix& matrix) const;
+    bool coversUnder(const Matrix& matrix, Point point) const;
+    DisplayObject* currentMask() const;
     Matrix maskMatrix(const DisplayObject& mask) const;
 
     Container* parent_ = nullptr;

@@ -32,6 +32,8 @@ public:
     void paint(DrawList& list, const DrawState& state, Point size, const std::function<Point(Point)>& warp) override;
 
 private:
+    void record();
+
     std::shared_ptr<DisplayObject> clip_;
     Kind kind_;
     DrawList recording_;

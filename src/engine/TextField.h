@@ -8,6 +8,9 @@ namespace engine {
 
 enum class Align { Start, Centre, End };
 
+// 0 for the start, 1 for the end.
+double fractionOf(Align align);
+
 struct TextStyle {
     double size = 24;
     Color color;

@@ -1,0 +1,200 @@
+#include "engine/Shape.h"
+
+#include "engine/Polygon.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Appends the points of an elliptic arc that runs clockwise over a quarter turn.
+void addQuarter(Outline& outline, Point centre, Point radius, double startDegrees)
+{
+    const int steps = static_cast<int>(std::ceil(1.5 * std::sqrt(std::max(radius.x, radius.y)))) + 1;
+    for (int step = 0; step <= steps; ++step) {
+        const double angle = radians(startDegrees + 90.0 * step / steps);
+        outline.push_back(centre + radius * Point{std::cos(angle), std::sin(angle)});
+    }
+}
+
+Outline roundedOutline(const Rect& rect, Point radius)
+{
+    Outline outline;
+    addQuarter(outline, {rect.x + radius.x, rect.y + radius.y}, radius, 180);
+    addQuarter(outline, {rect.right() - radius.x, rect.y + radius.y}, radius, 270);
+    addQuarter(outline, {rect.right() - radius.x, rect.bottom() - radius.y}, radius, 0);
+    addQuarter(outline, {rect.x + radius.x, rect.bottom() - radius.y}, radius, 90);
+    return outline;
+}
+
+void dropRepeatedPoints(std::vector<Point>& points)
+{
+    const auto same = [](Point a, Point b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) < 1e-6; };
+    points.erase(std::unique(points.begin(), points.end(), same), points.end());
+    if (points.size() > 2 && same(points.front(), points.back()))
+        points.pop_back();
+}
+
+Color faded(Color color, double share)
+{
+    color.a *= static_cast<float>(share);
+    return color;
+}
+
+Color colorAt(const std::vector<Gradient::Stop>& stops, double position)
+{
+    const auto next = std::ranges::lower_bound(stops, position, {}, &Gradient::Stop::position);
+    if (next == stops.begin() || next == stops.end())
+        return next == stops.begin() ? stops.front().color : stops.back().color;
+    const auto& [from, a] = *std::prev(next);
+    const auto& [to, b] = *next;
+    const auto t = static_cast<float>((position - from) / (to - from));
+    return {std::lerp(a.r, b.r, t), std::lerp(a.g, b.g, t), std::lerp(a.b, b.b, t), std::lerp(a.a, b.a, t)};
+}
+
+// One copy of an outline, moved sideways. Neighbouring rails are joined by triangles, which blend their colours.
+struct Rail {
+    double offset;
+    Color color;
+};
+
+void addRails(Mesh& mesh, std::span<const Point> points, bool closed, std::initializer_list<Rail> rails)
+{
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    const auto count = static_cast<std::uint32_t>(points.size());
+    const auto offsets = mitreOffsets(points, closed);
+    for (const auto& rail : rails) {
+        for (std::uint32_t i = 0; i < count; ++i)
+            mesh.vertices.push_back({points[i] + offsets[i] * rail.offset, {}, rail.color});
+    }
+    for (std::uint32_t rail = 0; rail + 1 < rails.size(); ++rail) {
+        for (std::uint32_t i = 0; i < (closed ? count : count - 1); ++i) {
+            const std::uint32_t a = first + rail * count + i;
+            const std::uint32_t b = first + rail * count + (i + 1) % count;
+            mesh.indices.insert(mesh.indices.end(), {a, b, b + count, a, b + count, a + count});
+        }
+    }
+}
+
+}  // namespace
+
+Outline rectOutline(const Rect& rect, double cornerRadius)
+{
+    if (cornerRadius <= 0)
+        return {{rect.x, rect.y}, {rect.right(), rect.y}, {rect.right(), rect.bottom()}, {rect.x, rect.bottom()}};
+    return roundedOutline(rect, Point{std::min({cornerRadius, rect.width / 2, rect.height / 2})});
+}
+
+Outline ellipseOutline(const Rect& rect)
+{
+    return roundedOutline(rect, {rect.width / 2, rect.height / 2});
+}
+
+Gradient::Gradient(Kind kind, const std::vector<Stop>& stops)
+{
+    constexpr int kSteps = 64;
+    Pixels pixels{kSteps, kind == Kind::Linear ? 1 : kSteps};
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            const Point place = Point{x, y} / (kSteps - 1.0);
+            const Color color =
+                colorAt(stops, kind == Kind::Linear ? place.x : 2 * std::hypot(place.x - 0.5, place.y - 0.5));
+            auto* channel = pixels.at(x, y);
+            for (const float value : {color.r, color.g, color.b, 1.0F})
+                *channel++ = static_cast<std::uint8_t>(std::lround(value * color.a * 255));
+        }
+    }
+    picture_ = makePicture(std::move(pixels), 1, true);
+}
+
+Matrix Gradient::boxMatrix(const Rect& box, double degrees)
+{
+    return Matrix::translation(box.centre()) * Matrix::scaling(box.width, box.height) * Matrix::rotation(degrees) *
+           Matrix::translation({-0.5, -0.5});
+}
+
+void addStroke(Mesh& mesh, std::span<const Point> points, bool closed, double width, Color color, double pixel)
+{
+    if (points.size() < 2)
+        return;
+    const Color clear = faded(color, 0);
+    if (width <= 2 * pixel) {
+        // Too thin for a solid core: a tent that carries the same amount of ink.
+        const double reach = std::max(width, pixel);
+        addRails(mesh, points, closed, {{-reach, clear}, {0, faded(color, width / reach)}, {reach, clear}});
+        return;
+    }
+    const double core = (width - pixel) / 2;
+    addRails(mesh, points, closed, {{-core - pixel, clear}, {-core, color}, {core, color}, {core + pixel, clear}});
+}
+
+void Shape::fill(Outline outline, Color fillColor)
+{
+    dropRepeatedPoints(outline);
+    const double area = signedArea(outline);
+    if (area < 0)
+        std::ranges::reverse(outline);
+    auto triangles = area == 0 ? std::vector<std::uint32_t>{} : triangulate(outline);
+    parts_.push_back({.points = std::move(outline), .color = fillColor, .triangles = std::move(triangles)});
+}
+
+void Shape::fill(Outline outline, const Gradient& gradient, const Matrix& placement)
+{
+    fill(std::move(outline), Color{});
+    parts_.back().gradient = gradient.picture();
+    parts_.back().toGradient = placement.inverse();
+}
+
+void Shape::stroke(std::vector<Point> points, bool closed, double width, Color lineColor)
+{
+    dropRepeatedPoints(points);
+    parts_.push_back({.points = std::move(points), .color = lineColor, .lineWidth = width, .closed = closed});
+}
+
+void Shape::measure(const Matrix& matrix, Bounds& bounds) const
+{
+    for (const auto& part : parts_) {
+        for (const Point point : part.points)
+            bounds.add(matrix * point);
+    }
+}
+
+void Shape::paint(DrawList& list, const DrawState& state) const
+{
+    constexpr double kPixelTolerance = 0.2;
+    const Matrix& m = state.matrix;
+    if (m.determinant() == 0)
+        return;
+    const double pixel = 1 / (list.density * std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)));
+    for (const auto& part : parts_) {
+        if (part.color.a <= 0)
+            continue;
+        if (std::abs(part.meshPixel - pixel) > kPixelTolerance * pixel)
+            buildMesh(part, pixel);
+        list.addMesh(part.mesh, state);
+    }
+}
+
+void Shape::buildMesh(const Part& part, double pixel)
+{
+    part.meshPixel = pixel;
+    part.mesh = {part.gradient, {}, part.triangles};
+    if (part.lineWidth > 0)
+        addStroke(part.mesh, part.points, part.closed, part.lineWidth, part.color, pixel);
+    else if (!part.triangles.empty())
+        addRails(part.mesh, part.points, true, {{-pixel / 2, part.color}, {pixel / 2, faded(part.color, 0)}});
+
+    if (part.gradient) {
+        for (auto& vertex : part.mesh.vertices)
+            vertex.uv = part.toGradient * vertex.position;
+    }
+}
+
+bool Shape::covers(Point local) const
+{
+    return std::ranges::any_of(
+        parts_, [&](const Part& part) { return part.lineWidth == 0 && polygonContains(part.points, local); });
+}
+
+}  // namespace engine

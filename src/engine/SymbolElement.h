@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Geometry.h"
+
+#include <pugixml.hpp>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// One element of a symbol file, with the parameters of the symbol that it stands in filled in. It remembers which
+// attributes were read, so that a misspelt one is an error instead of a silent default.
+class SymbolElement {
+public:
+    using Parameters = std::map<std::string, std::string, std::less<>>;
+
+    SymbolElement(pugi::xml_node node, std::string_view symbol, const Parameters& parameters)
+        : node_(node), symbol_(symbol), parameters_(&parameters)
+    {
+    }
+
+    std::string_view tag() const { return node_.name(); }
+    std::vector<SymbolElement> children() const;
+
+    std::optional<std::string> text(std::string_view attribute);
+    std::optional<double> number(std::string_view attribute);
+    std::optional<bool> flag(std::string_view attribute);
+    std::optional<Color> color(std::string_view attribute);
+    std::string requiredText(std::string_view attribute);
+    double requiredNumber(std::string_view attribute);
+    // Its "with-" attributes.
+    Parameters arguments();
+    // Its content as a text field's markup.
+    std::string markup() const;
+
+    // Numbers between spaces or commas.
+    std::vector<double> parseNumbers(std::string_view list) const;
+    Color parseColor(std::string_view value) const;
+
+    void failOnUnread() const;
+    [[noreturn]] void fail(const std::string& what) const;
+
+private:
+    std::string filledIn(std::string value) const;
+
+    pugi::xml_node node_;
+    std::string_view symbol_;
+    const Parameters* parameters_;
+    std::vector<pugi::xml_attribute> read_;
+};
+
+// The pieces of a text between any of the separators.
+std::vector<std::string_view> splitWords(std::string_view text, std::string_view separators = " ,");
+
+}  // namespace engine
