@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Clip.h"
+#include "engine/Plane.h"
+
+namespace velmora {
+
+class BasePlanetMC;
+
+// One galaxy in miniature, for the overview. The clip (`MiniLayer1` to `MiniLayer4`) is never on the stage: its
+// children are the textures of flat planes in one 3D container, and they follow the saved game at each reload.
+class MiniLayer : public engine::Clip {
+public:
+    explicit MiniLayer(int groupNo);
+
+    // Its place and scale in the overview's scene.
+    void setSmallPosition(engine::Vector3 position) { container_->setPosition(position); }
+    void setSmallScale(double scale) { container_->setScale(scale); }
+
+    void _reload();
+    void _fukki() { _reload(); }
+
+    int myLayerNo() const { return groupNo_; }
+    const std::shared_ptr<engine::Object3D>& myContainer() const { return container_; }
+    // Its background has been tapped.
+    engine::Signal<>& onTap() { return background_->onTap; }
+
+private:
+    void addPlanet(BasePlanetMC& planet);
+    engine::Plane& create3DImage(engine::DisplayObject& clip, engine::Object3D& holder, int layerIndex);
+    void orbit_reload();
+
+    int groupNo_;
+    std::shared_ptr<engine::Object3D> container_ = std::make_shared<engine::Object3D>();
+    std::vector<BasePlanetMC*> planets_;
+    std::vector<std::shared_ptr<engine::ClipMaterial>> materials_;
+    engine::Plane* background_ = nullptr;
+    std::vector<engine::Plane*> orbitHalves_;
+};
+
+}  // namespace velmora

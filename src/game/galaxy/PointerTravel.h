@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Input.h"
+
+#include <optional>
+
+namespace velmora {
+
+// Gathers a finger's movement between frames, so that a view applies a drag once a frame however many pointer events
+// came. The view hands it every pointer event that it receives.
+class PointerTravel {
+public:
+    void record(const engine::PointerEvent& event);
+    // The way from the point last taken to the latest, on the stage; none if the finger has not moved since.
+    std::optional<engine::Point> take();
+    // The next way counts from here.
+    void restartFrom(engine::Point point) { taken_ = point; }
+    bool isDown() const { return down_; }
+
+private:
+    bool down_ = false;
+    engine::Point taken_{};
+    std::optional<engine::Point> latest_;
+};
+
+}  // namespace velmora
