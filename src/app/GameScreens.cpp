@@ -1,0 +1,80 @@
+// The one list of the game's scenes and of the classes behind its symbols.
+#include "app/App.h"
+
+#include "engine/Library.h"
+
+// Shared by the screens
+
+// Title and opening
+#include "game/title/TitleScene.h"
+
+// Settings
+
+// Main screen
+#include "game/main/GameScene.h"
+
+// Galaxy overview and planet pictures
+
+// Galaxy worlds
+
+// Planet screen
+
+// Planet dialogs
+
+// Exploration
+
+// Mine
+
+// Catalogue
+
+namespace velmora {
+
+Screens gameScreens()
+{
+    Screens screens;
+
+    // Title and opening
+    screens.add<TitleScene>(SceneId::TitleScene);
+
+    // Settings
+
+    // Main screen
+    screens.add<GameScene>(SceneId::GameScene);
+
+    // Planet screen
+
+    // Exploration
+
+    // Mine
+
+    // Catalogue
+
+    return screens;
+}
+
+void bindSymbols([[maybe_unused]] engine::Library& library)
+{
+    // Shared by the screens
+
+    // Title and opening
+
+    // Settings
+
+    // Main screen
+
+    // Galaxy overview and planet pictures
+
+    // Galaxy worlds
+
+    // Planet screen
+
+    // Planet dialogs
+
+    // Exploration
+
+    // Mine
+
+    // Catalogue
+}
+
+}  // namespace velmora
