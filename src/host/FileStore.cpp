@@ -1,0 +1,147 @@
+#include "host/FileStore.h"
+
+#include <fcntl.h>
+#include <nlohmann/json.hpp>
+#include <sys/file.h>
+
+#include <cmath>
+#include <iostream>
+
+namespace host {
+
+namespace fs = std::filesystem;
+using engine::StoreValue;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kLockName = "vesk.lock";
+// Values are copied and written recursively, so a file that nests without end counts as damaged.
+constexpr int kMaxDepth = 32;
+
+StoreValue fromJson(const json& value)
+{
+    if (value.is_number())
+        return value.get<double>();
+    if (!value.is_array())
+        return {};
+    StoreValue::List list;
+    std::ranges::transform(value, std::back_inserter(list), fromJson);
+    return list;
+}
+
+json toJson(const StoreValue& value)
+{
+    if (const auto* list = value.list()) {
+        auto array = json::array();
+        std::ranges::transform(*list, std::back_inserter(array), toJson);
+        return array;
+    }
+    const auto number = value.number();
+    if (!number)
+        return nullptr;
+    constexpr double kLargestExact = 0x1p53;
+    const bool isWhole = std::trunc(*number) == *number && std::abs(*number) <= kLargestExact;
+    return isWhole ? json(static_cast<std::int64_t>(*number)) : json(*number);
+}
+
+StoreValue valueAt(const json& object, std::string_view key)
+{
+    const auto found = object.find(key);
+    return found == object.end() ? StoreValue{} : fromJson(*found);
+}
+
+std::optional<json> readObject(const fs::path& path)
+{
+    bool tooDeep = false;
+    const auto watchDepth = [&](int depth, json::parse_event_t, const json&) {
+        tooDeep = tooDeep || depth > kMaxDepth;
+        return !tooDeep;
+    };
+    auto object = json::parse(readFile(path).value_or(""), watchDepth, /*allow_exceptions=*/false);
+    if (tooDeep || !object.is_object())
+        return std::nullopt;
+    return std::make_optional(std::move(object));
+}
+
+void moveAside(const fs::path& path)
+{
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+        aside = fs::path{path} += ".damaged-" + std::to_string(number);
+    fs::rename(path, aside);
+    std::cerr << "The save file " << path << " is damaged; it has been moved to " << aside << ".\n";
+}
+
+std::optional<json> readOrMoveAside(const fs::path& path)
+{
+    auto object = readObject(path);
+    if (!object && fs::exists(path))
+        moveAside(path);
+    return object;
+}
+
+}  // namespace
+
+FileStore::FileStore(fs::path folder, Durability durability)
+    : folder_(std::move(folder)), durability_(durability), values_(std::make_unique<json>(json::value_t::object))
+{
+    fs::create_directories(folder_);
+    lock();
+    load();
+}
+
+FileStore::~FileStore() = default;
+
+void FileStore::lock()
+{
+    lock_.emplace(folder_ / kLockName, O_RDONLY | O_CREAT);
+    // Any other failure means a file system without locks, on which the game must still run.
+    if (flock(lock_->get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        throw std::runtime_error{"another copy of the game is already running on the save in " + folder_.string()};
+}
+
+void FileStore::load()
+{
+    if (auto stored = readOrMoveAside(folder_ / kFileName)) {
+        *values_ = std::move(*stored);
+    } else if (auto copy = readOrMoveAside(folder_ / kCopyName)) {
+        *values_ = std::move(*copy);
+        std::cerr << "The game goes on from the last good copy of its save, " << folder_ / kCopyName << ".\n";
+        flush();
+    }
+}
+
+StoreValue FileStore::get(std::string_view key) const
+{
+    return valueAt(*values_, key);
+}
+
+void FileStore::set(std::string_view key, StoreValue value)
+{
+    (*values_)[key] = toJson(value);
+}
+
+void FileStore::flush()
+{
+    auto text = values_->dump() + '\n';
+    if (!lock_ || text == flushed_)
+        return;
+    try {
+        replaceFile(folder_ / kFileName, text, durability_);
+        // The file itself is on the disk by now, so the frame need not wait for the copy as well.
+        replaceFile(folder_ / kCopyName, text, Durability::Kill);
+        flushed_ = std::move(text);
+    } catch (const std::system_error& error) {
+        flushed_.clear();
+        std::cerr << "The game could not be saved: " << error.what() << '\n';
+    }
+}
+
+StoreValue FileStore::peek(const fs::path& folder, std::string_view key)
+{
+    const auto object = readObject(folder / kFileName);
+    return object ? valueAt(*object, key) : StoreValue{};
+}
+
+}  // namespace host

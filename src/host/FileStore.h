@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/Store.h"
+#include "host/Files.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
+
+namespace host {
+
+// The local store as one JSON object in a folder, with a copy of the last good state beside it. A damaged file is moved
+// aside and the copy used; what goes wrong is told on standard error and never stops the game. Keys and values that the
+// game does not know are kept.
+class FileStore : public engine::Store {
+public:
+    static constexpr const char* kFileName = "vesk.json";
+    static constexpr const char* kCopyName = "vesk.good.json";
+
+    // Throws if the folder cannot be used, or while another store has it open.
+    explicit FileStore(std::filesystem::path folder, Durability durability = Durability::PowerCut);
+    ~FileStore() override;
+
+    engine::StoreValue get(std::string_view key) const override;
+    void set(std::string_view key, engine::StoreValue value) override;
+    void flush() override;
+
+    // Gives up the folder: later flushes write nothing.
+    void close() { lock_.reset(); }
+
+    // What the folder's file holds under a key, whether or not a store has it open.
+    static engine::StoreValue peek(const std::filesystem::path& folder, std::string_view key);
+
+private:
+    void lock();
+    void load();
+
+    std::filesystem::path folder_;
+    Durability durability_;
+    std::optional<FileDescriptor> lock_;
+    std::unique_ptr<nlohmann::json> values_;
+    std::string flushed_;
+};
+
+}  // namespace host

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole files, read at once and replaced at once.
+namespace host {
+
+// An open file, closed with this object.
+class FileDescriptor {
+public:
+    // Throws `std::system_error`.
+    FileDescriptor(const std::filesystem::path& path, int flags);
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor();
+
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+// What a write survives once it has returned.
+enum class Durability { Kill, PowerCut };
+
+// None if the file cannot be read.
+std::optional<std::string> readFile(const std::filesystem::path& path);
+
+// At every moment the path holds either its old content or the new one, whole. Throws `std::system_error`.
+void replaceFile(const std::filesystem::path& path, std::string_view content, Durability durability);
+
+}  // namespace host

@@ -1,0 +1,136 @@
+#include "host/FontFiles.h"
+
+#include "host/AssetFolder.h"
+#include "host/Owned.h"
+
+#include <ft2build.h>
+#include FT_ADVANCES_H
+#include FT_STROKER_H
+
+#include <algorithm>
+
+namespace host {
+
+namespace {
+
+using Library = Owned<FT_LibraryRec_, FT_Done_FreeType>;
+using Face = Owned<FT_FaceRec, FT_Done_Face>;
+using GlyphImage = Owned<FT_GlyphRec, FT_Done_Glyph>;
+
+// FreeType measures in 64ths of a pixel.
+constexpr FT_Fixed kPixel = 64;
+// A clear rim, so that a glyph's edge stays smooth when it is scaled or turned.
+constexpr int kRim = 1;
+// Resizing the window asks for every glyph at many sizes.
+constexpr std::size_t kMaxCachedGlyphs = 3000;
+
+Library startFreeType()
+{
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0)
+        throw std::runtime_error{"cannot start FreeType"};
+    return Library{library};
+}
+
+Face openFace(const Library& library, const std::filesystem::path& file)
+{
+    FT_Face face = nullptr;
+    if (FT_New_Face(library.get(), file.c_str(), 0, &face) != 0)
+        throw std::runtime_error{"cannot read the font " + file.string()};
+    return Face{face};
+}
+
+// Runs one of the FreeType calls that put a new glyph in the place of the old one.
+void convert(GlyphImage& image, auto conversion)
+{
+    FT_Glyph glyph = image.release();
+    conversion(&glyph);
+    image.reset(glyph);
+}
+
+void grow(GlyphImage& image, int pixels)
+{
+    FT_Stroker stroker = nullptr;
+    if (FT_Stroker_New(image->library, &stroker) != 0)
+        return;
+    const Owned<FT_StrokerRec_, FT_Stroker_Done> owner{stroker};
+    FT_Stroker_Set(stroker, pixels * kPixel, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    convert(image, [&](FT_Glyph* glyph) { FT_Glyph_StrokeBorder(glyph, stroker, /*inside=*/0, /*destroy=*/1); });
+}
+
+engine::Glyph glyphFrom(const FT_BitmapGlyphRec& rendered)
+{
+    const auto width = static_cast<int>(rendered.bitmap.width);
+    const auto height = static_cast<int>(rendered.bitmap.rows);
+    if (width == 0 || height == 0)
+        return {};
+    engine::Pixels pixels{width + 2 * kRim, height + 2 * kRim};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto coverage = rendered.bitmap.buffer[y * rendered.bitmap.pitch + x];
+            std::fill_n(pixels.at(x + kRim, y + kRim), engine::Pixels::kChannels, coverage);
+        }
+    }
+    return {engine::makePicture(std::move(pixels)), {rendered.left - kRim, -rendered.top - kRim}};
+}
+
+}  // namespace
+
+struct FontFiles::Faces {
+    explicit Faces(const AssetFolder& assets)
+        : regular(openFace(library, assets.fontFile(false))), bold(openFace(library, assets.fontFile(true)))
+    {
+    }
+    FT_Face get(bool isBold) const { return (isBold ? bold : regular).get(); }
+
+    Library library = startFreeType();
+    Face regular;
+    Face bold;
+};
+
+FontFiles::FontFiles(const AssetFolder& assets) : faces_(std::make_unique<Faces>(assets)) {}
+
+FontFiles::~FontFiles() = default;
+
+bool FontFiles::has(char32_t character)
+{
+    return FT_Get_Char_Index(faces_->bold.get(), character) != 0;
+}
+
+double FontFiles::advance(char32_t character, bool bold)
+{
+    auto* face = faces_->get(bold);
+    FT_Fixed units = 0;
+    FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &units);
+    return static_cast<double>(units) / face->units_per_EM;
+}
+
+engine::Glyph FontFiles::glyph(char32_t character, engine::GlyphStyle style)
+{
+    const std::tuple key{character, style.bold, style.pixelSize, style.outline};
+    if (const auto found = glyphs_.find(key); found != glyphs_.end())
+        return found->second;
+    if (glyphs_.size() >= kMaxCachedGlyphs)
+        std::erase_if(glyphs_, [](const auto& entry) { return entry.second.picture.use_count() <= 1; });
+    return glyphs_[key] = rasterise(character, style);
+}
+
+engine::Glyph FontFiles::rasterise(char32_t character, engine::GlyphStyle style) const
+{
+    auto* face = faces_->get(style.bold);
+    FT_Glyph loaded = nullptr;
+    if (style.pixelSize <= 0 || FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(style.pixelSize)) != 0 ||
+        FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+        FT_Get_Glyph(face->glyph, &loaded) != 0)
+        return {};
+
+    GlyphImage image{loaded};
+    if (style.outline > 0)
+        grow(image, style.outline);
+    convert(image, [](FT_Glyph* glyph) { FT_Glyph_To_Bitmap(glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/1); });
+    if (image->format != FT_GLYPH_FORMAT_BITMAP)
+        return {};
+    return glyphFrom(*reinterpret_cast<FT_BitmapGlyph>(image.get()));
+}
+
+}  // namespace host

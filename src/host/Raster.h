@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/Ports.h"
+#include "host/Owned.h"
+
+#include <SDL_surface.h>
+
+#include <filesystem>
+
+// Work on pixels in memory: picture files in and out, and the resampling that textures need.
+namespace host {
+
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+// A surface over the same memory.
+Surface surfaceOf(const engine::Pixels& pixels);
+
+// Reads a PNG or JPEG file. Throws if it cannot.
+engine::Pixels decodePicture(const std::filesystem::path& file);
+engine::Bytes encodePng(const engine::Pixels& pixels);
+
+// A smooth smaller copy, at any ratio.
+engine::Pixels reduced(const engine::Pixels& pixels, int width, int height);
+// A larger canvas with the pixels at (`margin`, `margin`) and their edges drawn out to its sides.
+engine::Pixels extended(const engine::Pixels& pixels, int margin, int width, int height);
+bool isOpaque(const engine::Pixels& pixels);
+
+}  // namespace host

@@ -1,0 +1,231 @@
+#include "host/Renderer.h"
+
+#include "host/Raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace host {
+
+using engine::DrawList;
+using engine::Pixels;
+using engine::Rect;
+using Mode = DrawList::Mode;
+using Vertex = DrawList::Vertex;
+
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 300 es
+uniform vec4 area;
+layout(location = 0) in vec4 positionAndUv;
+layout(location = 1) in vec3 multiplier;
+layout(location = 2) in vec3 offset;
+layout(location = 3) in vec2 alphaAndAdditive;
+out vec2 uv;
+out vec4 tint;
+out vec4 lift;
+void main() {
+    vec2 unit = (positionAndUv.xy - area.xy) / area.zw;
+    gl_Position = vec4(unit.x * 2.0 - 1.0, 1.0 - unit.y * 2.0, 0.0, 1.0);
+    float alpha = clamp(alphaAndAdditive.x, 0.0, 1.0);
+    uv = positionAndUv.zw;
+    tint = vec4(multiplier, 1.0 - alphaAndAdditive.y) * alpha;
+    lift = vec4(offset, 1.0) * alpha;
+})";
+
+// One mipmap level is read, not two; the bias picks the one that is never magnified, which keeps pictures sharp.
+constexpr const char* kFragmentShaderHead = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+in vec2 uv;
+in vec4 tint;
+in vec4 lift;
+out vec4 color;
+void main() {
+    vec4 t = texture(picture, uv, -0.4);
+)";
+
+gl::Program programEndingIn(const char* statements)
+{
+    return {kVertexShader, std::string{kFragmentShaderHead} + statements + "}"};
+}
+
+void describeAttribute(GLuint location, int floats, std::size_t offset)
+{
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+}
+
+template <class T>
+void fill(GLenum target, const std::vector<T>& content)
+{
+    glBufferData(target, static_cast<GLsizeiptr>(content.size() * sizeof(T)), content.data(), GL_STREAM_DRAW);
+}
+
+void enable(GLenum capability, bool enabled)
+{
+    (enabled ? glEnable : glDisable)(capability);
+}
+
+bool isUnchanged(const Vertex& vertex)
+{
+    return vertex.alpha >= 1 && vertex.additive == 0 && vertex.color == engine::ColorTransform{};
+}
+
+bool onlyDarkens(const Vertex& vertex)
+{
+    const auto& [r, g, b] = vertex.color.multiplier;
+    return vertex.color.offset == engine::ColorTransform{}.offset && std::min({r, g, b}) >= 0 &&
+           std::max({r, g, b}) <= 1;
+}
+
+engine::Picture whitePicture()
+{
+    Pixels pixels{1, 1};
+    std::ranges::fill(pixels.rgba, UINT8_MAX);
+    return engine::makePicture(std::move(pixels));
+}
+
+Pixels readPixels(int width, int height)
+{
+    Pixels pixels{width, height};
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+    // OpenGL's rows run from the bottom.
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(pixels.at(0, y), pixels.at(0, y + 1), pixels.at(0, height - 1 - y));
+    return pixels;
+}
+
+void confineTo(const Screen& screen)
+{
+    const auto whole = screen.area();
+    const auto shown = screen.shownArea();
+    const auto pixels = [&](double units) { return static_cast<int>(std::lround(units * screen.density())); };
+    const int left = pixels(shown.x - whole.x);
+    const int bottom = pixels(whole.bottom() - shown.bottom());
+    const int width = pixels(shown.right() - whole.x) - left;
+    const int height = pixels(whole.bottom() - shown.y) - bottom;
+    glScissor(left, bottom, width, height);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+}  // namespace
+
+Renderer::Renderer()
+    : programs_{programEndingIn("color = t;"), programEndingIn("color = t * tint;"),
+                programEndingIn(
+                    "color = vec4(clamp(t.rgb * tint.rgb + t.a * lift.rgb, 0.0, t.a * lift.a), t.a * tint.a);"),
+                programEndingIn("if (t.a * lift.a < 0.5) discard; color = vec4(0.0);")},
+      white_(whitePicture())
+{
+    glBindVertexArray(layout_.name());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.name());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.name());
+    describeAttribute(0, 4, offsetof(Vertex, x));
+    describeAttribute(1, 3, offsetof(Vertex, color.multiplier));
+    describeAttribute(2, 3, offsetof(Vertex, color.offset));
+    describeAttribute(3, 2, offsetof(Vertex, alpha));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+void Renderer::draw(const DrawList& list, const Screen& screen, GLuint framebuffer)
+{
+    clear(framebuffer, screen.width(), screen.height(), 1);
+    confineTo(screen);
+    paint(list, screen.area());
+}
+
+Pixels Renderer::capture(const DrawList& list, const Screen& screen)
+{
+    const gl::Canvas canvas{screen.width(), screen.height()};
+    draw(list, screen, canvas.name());
+    return readPixels(screen.width(), screen.height());
+}
+
+Pixels Renderer::render(const DrawList& list, const Rect& area, int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return {};
+    const gl::Canvas canvas{width, height};
+    clear(canvas.name(), width, height, 0);
+    paint(list, area);
+    return readPixels(width, height);
+}
+
+engine::Bytes Renderer::encodePng(const Pixels& pixels)
+{
+    return host::encodePng(pixels);
+}
+
+void Renderer::clear(GLuint framebuffer, int width, int height, float alpha)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, alpha);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Renderer::paint(const DrawList& list, const Rect& area)
+{
+    // All uploads come before the first triangle: changing a texture in mid-frame stalls the rasteriser.
+    textures_.beginFrame(list.density);
+    vertices_ = list.vertices();
+    calls_.clear();
+    for (const auto& batch : list.batches())
+        addBatch(list, batch);
+
+    fill(GL_ARRAY_BUFFER, vertices_);
+    fill(GL_ELEMENT_ARRAY_BUFFER, list.indices());
+    for (const auto& program : programs_) {
+        glUseProgram(program.name());
+        glUniform4f(glGetUniformLocation(program.name(), "area"), static_cast<float>(area.x),
+                    static_cast<float>(area.y), static_cast<float>(area.width), static_cast<float>(area.height));
+    }
+    for (const auto& call : calls_)
+        run(call);
+}
+
+void Renderer::addBatch(const DrawList& list, const DrawList::Batch& batch)
+{
+    auto [texture, area, opaque] = textures_.place(batch.picture ? batch.picture : white_);
+    if (!batch.picture)
+        area = {area.centre().x, area.centre().y, 0, 0};
+
+    auto shading = opaque ? Shading::Copy : Shading::Tint;
+    for (const auto index : std::span{list.indices()}.subspan(batch.firstIndex, batch.indexCount)) {
+        const auto& vertex = list.vertices()[index];
+        vertices_[index].u = static_cast<float>(area.x + vertex.u * area.width);
+        vertices_[index].v = static_cast<float>(area.y + vertex.v * area.height);
+        if (!isUnchanged(vertex))
+            shading = std::max(shading, onlyDarkens(vertex) ? Shading::Tint : Shading::Transform);
+    }
+    if (batch.mode != Mode::Paint)
+        shading = Shading::Mask;
+    addCall({texture, shading, batch.mode, batch.maskDepth, batch.firstIndex, batch.indexCount});
+}
+
+void Renderer::addCall(const Call& call)
+{
+    const auto state = [](const Call& of) { return std::tie(of.texture, of.shading, of.mode, of.maskDepth); };
+    if (!calls_.empty() && state(calls_.back()) == state(call) &&
+        calls_.back().firstIndex + calls_.back().indexCount == call.firstIndex)
+        calls_.back().indexCount += call.indexCount;
+    else
+        calls_.push_back(call);
+}
+
+void Renderer::run(const Call& call) const
+{
+    glUseProgram(programs_[static_cast<std::size_t>(call.shading)].name());
+    glBindTexture(GL_TEXTURE_2D, call.texture);
+    enable(GL_BLEND, call.shading != Shading::Copy);
+    enable(GL_STENCIL_TEST, call.mode != Mode::Paint || call.maskDepth > 0);
+    glStencilFunc(GL_EQUAL, call.maskDepth, UINT8_MAX);
+    glStencilOp(GL_KEEP, GL_KEEP, call.mode == Mode::Paint ? GL_KEEP : call.mode == Mode::AddMask ? GL_INCR : GL_DECR);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(call.firstIndex * sizeof(std::uint32_t)));
+}
+
+}  // namespace host

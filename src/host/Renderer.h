@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/DrawList.h"
+#include "engine/Ports.h"
+#include "host/Screen.h"
+#include "host/Textures.h"
+
+#include <array>
+
+namespace host {
+
+// Draws draw lists with OpenGL ES 3, whose context must be current for every call. It is written for a software
+// rasteriser too: each run of triangles gets the cheapest shader that paints it correctly.
+class Renderer : public engine::Graphics {
+public:
+    Renderer();
+
+    // Draws a frame, with black where the stage's margins end. A window's framebuffer is 0.
+    void draw(const engine::DrawList& list, const Screen& screen, GLuint framebuffer = 0);
+    // The same frame as pixels.
+    engine::Pixels capture(const engine::DrawList& list, const Screen& screen);
+
+    engine::Pixels render(const engine::DrawList& list, const engine::Rect& area, int width, int height) override;
+    engine::Bytes encodePng(const engine::Pixels& pixels) override;
+
+    // Of the last list drawn.
+    int drawCalls() const { return static_cast<int>(calls_.size()); }
+    std::size_t textureBytes() const { return textures_.bytes(); }
+
+private:
+    // Copy replaces what lies beneath; Tint multiplies; Transform also adds an offset; Mask paints only the stencil.
+    enum class Shading { Copy, Tint, Transform, Mask };
+    struct Call {
+        GLuint texture;
+        Shading shading;
+        engine::DrawList::Mode mode;
+        int maskDepth;
+        std::uint32_t firstIndex;
+        std::uint32_t indexCount;
+    };
+
+    static void clear(GLuint framebuffer, int width, int height, float alpha);
+    void paint(const engine::DrawList& list, const engine::Rect& area);
+    void addBatch(const engine::DrawList& list, const engine::DrawList::Batch& batch);
+    void addCall(const Call& call);
+    void run(const Call& call) const;
+
+    std::array<gl::Program, 4> programs_;  // by Shading
+    gl::VertexArray layout_;
+    gl::Buffer vertexBuffer_;
+    gl::Buffer indexBuffer_;
+    Textures textures_;
+    engine::Picture white_;
+    std::vector<engine::DrawList::Vertex> vertices_;
+    std::vector<Call> calls_;
+};
+
+}  // namespace host

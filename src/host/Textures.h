@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/Picture.h"
+#include "host/Gl.h"
+
+#include <list>
+#include <optional>
+#include <unordered_map>
+
+namespace host {
+
+// Keeps pictures in textures while they are in use. Small ones share the pages of an atlas, so that neighbouring
+// batches merge. Large ones have a texture each, within a budget: the least recently drawn go first.
+class Textures {
+public:
+    struct Placement {
+        GLuint texture = 0;
+        engine::Rect area{0, 0, 1, 1};  // in texture coordinates
+        bool opaque = false;            // known only for pictures outside the atlas
+    };
+
+    // Frees what is dead or over the budget, which ends all earlier placements. `density` is the target's.
+    void beginFrame(double density);
+    // Decodes and uploads the picture if need be.
+    Placement place(const engine::Picture& picture);
+
+    std::size_t bytes() const;
+
+private:
+    // A square texture filled row by row with cells of like height.
+    struct Page {
+        struct Shelf {
+            int top;
+            int height;
+            int used;
+        };
+        Page();
+        std::optional<glm::ivec2> allocate(int width, int height);
+
+        gl::Texture texture;
+        std::vector<Shelf> shelves;
+    };
+    struct Entry {
+        std::weak_ptr<const engine::Image> picture;
+        Placement placement;
+        std::unique_ptr<gl::Texture> own;  // none in the atlas
+        std::size_t ownBytes = 0;
+        int width = 0;
+        std::uint64_t lastFrame = 0;
+    };
+
+    int widthNeeded(const engine::Image& image) const;
+    Placement addToAtlas(const engine::Pixels& pixels);
+    static void addAlone(Entry& entry, engine::Pixels pixels);
+    void trimAtlas();
+    void trimOwnTextures();
+    std::size_t ownBytes() const;
+
+    std::unordered_map<const engine::Image*, Entry> entries_;
+    std::list<Page> pages_;
+    double density_ = 1;
+    std::uint64_t frame_ = 0;
+    std::uint64_t atlasBegun_ = 0;  // the frames in which the first and the latest page were added
+    std::uint64_t atlasGrown_ = 0;
+};
+
+}  // namespace host
