@@ -4,6 +4,9 @@
 #include "engine/Library.h"
 
 // Shared by the screens
+#include "game/hud/Breadcrumbs.h"
+#include "game/hud/Header.h"
+#include "game/hud/Stardust.h"
 
 // Title and opening
 #include "game/title/TitleScene.h"
@@ -52,9 +55,12 @@ Screens gameScreens()
     return screens;
 }
 
-void bindSymbols([[maybe_unused]] engine::Library& library)
+void bindSymbols(engine::Library& library)
 {
     // Shared by the screens
+    library.bind<Header>("Header");
+    library.bind<Breadcrumbs>("Breadcrumbs");
+    library.bind<Stardust>("Stardust");
 
     // Title and opening
 

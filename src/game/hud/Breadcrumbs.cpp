@@ -1,0 +1,102 @@
+#include "game/hud/Breadcrumbs.h"
+
+#include "engine/TextField.h"
+#include "system/Services.h"
+
+namespace velmora {
+namespace {
+
+constexpr auto kActiveColor = engine::Color::rgb(0xFFFFA7);
+constexpr auto kInactiveColor = engine::Color::rgb(0x999999);
+constexpr double kPressedLightness = -0.3;
+
+bool isShowable(std::string_view text)
+{
+    return engine::decodeUtf8(text).size() > 1;
+}
+
+engine::TextField& captionOf(const engine::Clip& crumb)
+{
+    return crumb.child<engine::TextField>("midashi_txt");
+}
+
+}  // namespace
+
+Breadcrumbs::Breadcrumbs() : Clip("Breadcrumbs"), in_(child<Clip>("_in")), galaxies_(in_.child<Clip>("_galaxies"))
+{
+    y -= Main::getInstance().verticalMargin();
+    stopAll();
+}
+
+void Breadcrumbs::show(const std::string& galaxy, const std::string& planet)
+{
+    if (galaxy != galaxy_)
+        changing_ = &in_;
+    else if (planet != planet_ && !changing_)
+        changing_ = &galaxies_;
+    galaxy_ = galaxy;
+    planet_ = planet;
+    if (currentFrame() == 1)
+        play();
+}
+
+void Breadcrumbs::showPlace(int groupNo, int planetNo)
+{
+    if (groupNo <= 0) {
+        show("");
+        return;
+    }
+    std::string planet;
+    if (planetNo != 0)
+        planet =
+            planetNo == kSpecialPlanetNo ? pro().getSpecialPlanetName(groupNo) : pro().getPlanetName(groupNo, planetNo);
+    show(std::string{pro().getCategolyName(groupNo)}, planet);
+}
+
+void Breadcrumbs::play_loop()
+{
+    if (!changing_)
+        return;
+    (changing_ == &in_ ? galaxies_ : in_).gotoAndStop("viewFrame");
+    changing_->play();
+    if (changing_->currentFrame() == 1)
+        writeTexts();
+}
+
+void Breadcrumbs::writeTexts()
+{
+    const std::string galaxy = galaxy_.value_or("");
+    captionOf(crumb(Crumb::Galaxy)).setText(galaxy);
+    captionOf(crumb(Crumb::Planet)).setText(planet_);
+    galaxies_.visible = isShowable(galaxy);
+    crumb(Crumb::Planet).visible = isShowable(planet_);
+    changing_ = nullptr;
+}
+
+void Breadcrumbs::listen(std::function<void()> onUniverse, std::function<void()> onGalaxy)
+{
+    myClickManager().addEventListener(crumb(Crumb::Universe), std::move(onUniverse));
+    if (onGalaxy)
+        myClickManager().addEventListener(crumb(Crumb::Galaxy), std::move(onGalaxy));
+    // Registering has reset the press lightness.
+    for (const auto which : {Crumb::Universe, Crumb::Galaxy})
+        setActive(which, active_[which]);
+}
+
+void Breadcrumbs::setActive(Crumb which, bool active)
+{
+    active_[which] = active;
+    auto& caption = captionOf(crumb(which));
+    auto style = caption.style();
+    style.color = active ? kActiveColor : kInactiveColor;
+    caption.setStyle(style);
+    myClickManager().setDownMeido(crumb(which), active ? kPressedLightness : 0);
+}
+
+engine::Clip& Breadcrumbs::crumb(Crumb which) const
+{
+    return (which == Crumb::Universe ? in_ : galaxies_)
+        .child<Clip>("listMC_" + std::to_string(static_cast<int>(which)));
+}
+
+}  // namespace velmora
