@@ -68,13 +68,15 @@ bool startExploration(Savedata& savedata, PlanetData& planet)
 void finishExploration(Savedata& savedata, PlanetData& planet)
 {
     savedata.setConstructComplete(planet.getMyGroup(), planet.getPlanetNo());
-    savedata.setPlanetLv(planet.getMyGroup(), planet.getPlanetNo(), 1);
+    // A save that lost its exploration states keeps its levels.
+    savedata.setPlanetLv(planet.getMyGroup(), planet.getPlanetNo(), std::max(1, planet.getMyLevel()));
     emptyStorage(savedata, planet);
 }
 
 bool canStartRankup(const Savedata& savedata, const PlanetData& planet)
 {
-    return !planet.isSpecial() && planet.getMyLevel() >= 1 && !planet.isMaxLv() &&
+    const bool found = planet.getMyLevel() >= 1 || planet.getConstructedFlg() == ExploreState::Found;
+    return found && !planet.isSpecial() && !planet.isMaxLv() &&
            savedata.getRankupFlg(planet.getMyGroup(), planet.getPlanetNo()) == RankupState::None &&
            savedata.money() >= planet.getUpgradeCost(planet.getMyLevel());
 }

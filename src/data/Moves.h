@@ -19,7 +19,7 @@ bool startExploration(Savedata& savedata, PlanetData& planet);
 // The planet is found, at level 1 and with an empty storage.
 void finishExploration(Savedata& savedata, PlanetData& planet);
 
-// Whether the planet has a next level, is not under construction, and the stars held cover the price.
+// Whether the planet is found, has a next level, is not under construction, and the stars held cover the price.
 bool canStartRankup(const Savedata& savedata, const PlanetData& planet);
 // Pays and starts the construction; false, with nothing changed, unless `canStartRankup`.
 bool startRankup(Savedata& savedata, PlanetData& planet);
