@@ -42,7 +42,7 @@ std::string atMarkConverter(std::string line)
 {
     for (const std::string_view mark : {"@", "＠"}) {
         for (auto at = line.find(mark); at != line.npos; at = line.find(mark, at))
-            line.replace(at, mark.size(), "\r");
+            line.replace(at, mark.size(), 1, '\r');
     }
     return line;
 }
