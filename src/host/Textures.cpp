@@ -68,15 +68,19 @@ Textures::Page::Page()
 
 std::optional<glm::ivec2> Textures::Page::allocate(int width, int height)
 {
-    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& row) {
-        return row.height >= height && row.height <= height * 3 / 2 && row.used + width <= kPageSize;
-    });
-    if (shelf == shelves.end()) {
-        const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-        if (top + height > kPageSize)
-            return std::nullopt;
-        shelf = shelves.insert(shelves.end(), {top, height, 0});
-    }
+    const auto findShelf = [&](int tallest) {
+        return std::ranges::find_if(shelves, [&](const Shelf& row) {
+            return row.height >= height && row.height <= tallest && row.used + width <= kPageSize;
+        });
+    };
+    // A new shelf is a little taller than its first cell, so that few kinds of shelf serve all heights.
+    const int roomy = height + height / 4 / kCellGrid * kCellGrid;
+    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+    auto shelf = findShelf(height * 3 / 2);
+    if (shelf == shelves.end())
+        shelf = top + roomy <= kPageSize ? shelves.insert(shelf, {top, roomy, 0}) : findShelf(kPageSize);
+    if (shelf == shelves.end())
+        return std::nullopt;
     shelf->used += width;
     return glm::ivec2{shelf->used - width, shelf->top};
 }

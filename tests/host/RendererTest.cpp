@@ -1,0 +1,232 @@
+#include "host/Renderer.h"
+
+#include "drive/Driver.h"
+#include "drive/OffscreenGraphics.h"
+#include "drive/TemporaryFolder.h"
+#include "engine/Bitmap.h"
+#include "engine/Library.h"
+#include "engine/Plane.h"
+#include "engine/Tween.h"
+#include "engine/Viewport.h"
+#include "host/Raster.h"
+
+#include <gmock/gmock.h>
+
+namespace host {
+namespace {
+
+using engine::Pixels;
+using engine::Rect;
+
+constexpr const char* kSymbols = R"(<library>
+  <symbol name="Proof" frames="25">
+    <stop frame="25"/>
+    <rect width="840" height="1160" x="320" y="480" fill="#102040"/>
+    <clip name="porthole" x="320" y="200" mask="hole">
+      <clip name="tide" frames="25">
+        <stop frame="25"/>
+        <rect width="400" height="400" fill="#FF8000">
+          <key frame="1" x="-400"/>
+          <key frame="25" x="-200"/>
+        </rect>
+      </clip>
+      <ellipse name="hole" width="240" height="240" fill="#FFFFFF"/>
+    </clip>
+    <text name="word" x="320" y="400" width="600" height="80" size="48" outline="3" outline-color="#FF0000">별을 모아요</text>
+    <rect name="slider" x="100" y="520" width="60" height="60" fill="#00FF00"/>
+  </symbol>
+  <symbol name="Blends">
+    <rect width="840" height="1160" x="320" y="480" fill="#404040"/>
+    <rect x="50" y="50" width="80" height="80" fill="#FF0000" alpha="0.5"/>
+    <rect x="150" y="50" width="80" height="80" fill="#800000" blend="add"/>
+    <rect x="250" y="50" width="80" height="80" fill="#FF8080" tint="#00FF80"/>
+    <rect x="350" y="50" width="80" height="80" fill="#0000FF" light="0.5" alpha="0.5"/>
+    <clip x="100" y="300" mask="wide">
+      <clip mask="tall">
+        <rect width="200" height="200" fill="#FFFFFF"/>
+        <rect name="tall" width="40" height="200" fill="#FFFFFF"/>
+      </clip>
+      <rect name="wide" width="200" height="40" fill="#FFFFFF"/>
+    </clip>
+    <rect x="100" y="380" width="20" height="20" fill="#00FFFF"/>
+  </symbol>
+  <symbol name="Glass"><rect width="20" height="10" fill="#FF000080"/></symbol>
+</library>)";
+
+std::uint32_t colorAt(const Pixels& pixels, int x, int y)
+{
+    const auto* pixel = pixels.at(x, y);
+    return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+}
+
+MATCHER_P(IsColor, hex, "")
+{
+    *result_listener << std::hex << arg;
+    return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+        return std::abs(static_cast<int>(arg >> shift & 0xFF) - (hex >> shift & 0xFF)) <= 2;
+    });
+}
+
+int countOf(const Pixels& pixels, const Rect& area, std::uint32_t color)
+{
+    int count = 0;
+    for (auto y = static_cast<int>(area.y); y < area.bottom(); ++y) {
+        for (auto x = static_cast<int>(area.x); x < area.right(); ++x)
+            count += colorAt(pixels, x, y) == color;
+    }
+    return count;
+}
+
+// A picture of one colour that counts how often it is decoded.
+engine::Picture flatPicture(int side, std::uint32_t color, int* decodings = nullptr)
+{
+    const auto decode = [=] {
+        if (decodings)
+            ++*decodings;
+        Pixels dot{1, 1};
+        dot.rgba = {std::uint8_t(color >> 16), std::uint8_t(color >> 8), std::uint8_t(color), 255};
+        return extended(dot, 0, side, side);
+    };
+    return std::make_shared<engine::Image>(engine::Image{"", 10, 10, side, side, decode});
+}
+
+class RendererTest : public testing::Test {
+protected:
+    void launch(const char* symbol = nullptr)
+    {
+        driver.launchEmpty();
+        driver.runtime().library().addSymbols(kSymbols, "test");
+        if (symbol)
+            stage().addChild(driver.runtime().library().create(symbol));
+    }
+    engine::Container& stage() { return driver.runtime().stage(); }
+    Renderer& renderer() { return driver.graphics().renderer(); }
+
+    drive::Driver driver;
+};
+
+TEST_F(RendererTest, DrawsAMaskedTimelineKoreanTextATweenAndATappedPlane)
+{
+    launch("Proof");
+    engine::Tween slide;
+    slide.start(engine::Motion{driver.object("slider"), 2}.to(engine::Property::X, 540));
+
+    auto& viewport = stage().add<engine::Viewport>();
+    const auto paint = std::make_shared<engine::BitmapMaterial>(nullptr, engine::Color::rgb(0x0000FF));
+    auto& plane = viewport.scene().add<engine::Plane>(paint, engine::Point{400, 400});
+    plane.name = "card";
+    plane.setPosition({250, -700, 0});
+    plane.rotationY = 40;
+    plane.takesTaps = true;
+    const auto tapped = plane.onTap.connect([&] { paint->color = engine::Color::rgb(0xFFFF00); });
+    const auto rendering = driver.runtime().onFrame.connect([&] { viewport.render(); });
+
+    driver.frames(1);
+    const auto before = driver.screen();
+    driver.tap("card");
+    driver.frames(21);
+    const auto after = driver.screen();
+    driver.shot(VELMORA_ASSETS_DIR "/../test-scene.png");
+
+    EXPECT_THAT(colorAt(before, 280, 200), IsColor(0x102040));
+    EXPECT_THAT(colorAt(after, 280, 200), IsColor(0xFF8000)) << "the tide has come in";
+    EXPECT_THAT(colorAt(after, 360, 200), IsColor(0x102040)) << "the mask is not drawn";
+    EXPECT_THAT(colorAt(after, 220, 100), IsColor(0x102040)) << "outside the round mask";
+    EXPECT_THAT(colorAt(after, 320, 520), IsColor(0x00FF00)) << "half way through the tween";
+    EXPECT_THAT(colorAt(before, 420, 760), IsColor(0x0000FF));
+    EXPECT_THAT(colorAt(after, 420, 760), IsColor(0xFFFF00));
+
+    const Rect line{190, 370, 260, 60};
+    EXPECT_GT(countOf(after, line, 0xFFFFFF), 1500);
+    EXPECT_GT(countOf(after, line, 0xFF0000), 1500);
+    EXPECT_EQ(countOf(after, {0, 340, 640, 120}, 0xFFFFFF), countOf(after, line, 0xFFFFFF));
+}
+
+TEST_F(RendererTest, BlendsTintsAndNestsMasks)
+{
+    launch("Blends");
+    const auto screen = driver.screen();
+    const std::vector<std::tuple<int, int, int, const char*>> cases{
+        {50, 50, 0xA02020, "half alpha"},
+        {150, 50, 0xC04040, "additive"},
+        {250, 50, 0x008040, "tint"},
+        {350, 50, 0x6060A0, "offset with alpha"},
+        {100, 300, 0xFFFFFF, "inside both masks"},
+        {150, 300, 0x404040, "only in the outer mask"},
+        {100, 250, 0x404040, "only in the inner"},
+        {100, 380, 0x00FFFF, "after the masks"},
+    };
+    for (const auto& [x, y, color, what] : cases)
+        EXPECT_THAT(colorAt(screen, x, y), IsColor(color)) << what;
+}
+
+TEST_F(RendererTest, TheMarginShowsOutToItsLimitAndNoFurther)
+{
+    for (const auto& [width, height, shown] :
+         {std::tuple{1000, 480, Rect{290, 0, 420, 480}}, std::tuple{320, 801, Rect{0, 111, 320, 580}}}) {
+        driver.options = {.width = width, .height = height};
+        launch();
+        auto& flood = stage().add<engine::Bitmap>(flatPicture(1, 0x808080), engine::Box::kCentre);
+        flood.setScale(1000);
+        const auto screen = driver.screen();
+        EXPECT_EQ(countOf(screen, shown, 0x808080), shown.width * shown.height);
+        EXPECT_EQ(countOf(screen, {0, 0, 1.0 * width, 1.0 * height}, 0), width * height - shown.width * shown.height);
+        driver.kill();
+    }
+}
+
+TEST_F(RendererTest, SmallPicturesShareOneDrawCallAndNeverBleedIntoEachOther)
+{
+    launch();
+    constexpr int kCount = 60;
+    const auto colorOf = [](int index) { return index % 2 == 0 ? 0xFF0000 : 0x00FFFF; };
+    for (int index = 0; index < kCount; ++index)
+        stage().add<engine::Bitmap>(flatPicture(1 + index * 3, colorOf(index))).x = index * 10;
+
+    const auto screen = driver.screen();
+    EXPECT_EQ(renderer().drawCalls(), 1);
+    for (int index = 0; index < kCount; ++index)
+        EXPECT_EQ(countOf(screen, {index * 10.0, 0, 10, 10}, colorOf(index)), 100) << index;
+}
+
+TEST_F(RendererTest, TexturesStayWithinABudgetAndWhatIsInUseIsDecodedOnce)
+{
+    launch();
+    int decodings = 0;
+    stage().add<engine::Bitmap>(flatPicture(1000, 0x123456, &decodings));
+    auto& passing = stage().add<engine::Container>();
+    passing.x = 10;
+    std::vector<engine::Picture> pictures;
+    for (int round = 1; round <= 16; ++round) {
+        passing.removeChildren();
+        for (int count = 0; count < 20; ++count)
+            passing.add<engine::Bitmap>(pictures.emplace_back(flatPicture(count == 0 ? 1000 : 270, round * 10)));
+        const auto screen = driver.screen();
+        ASSERT_EQ(colorAt(screen, 5, 5), 0x123456);
+        ASSERT_EQ(colorAt(screen, 15, 5), round * 10);
+        ASSERT_LT(renderer().textureBytes(), 115 << 20);
+    }
+    EXPECT_EQ(decodings, 1);
+
+    const auto before = renderer().textureBytes();
+    pictures.clear();
+    driver.frames(1);
+    driver.screen();
+    EXPECT_LT(renderer().textureBytes(), before - (20 << 20)) << "dead pictures give up their textures";
+}
+
+TEST_F(RendererTest, TransparencySurvivesAPngFile)
+{
+    launch();
+    const drive::TemporaryFolder folder;
+    const auto glass = driver.symbol("Glass");
+    drive::Driver::savePng(glass, folder.path() / "glass.png");
+    const auto read = decodePicture(folder.path() / "glass.png");
+
+    ASSERT_EQ(std::pair(read.width, read.height), std::pair(20, 10));
+    EXPECT_THAT(std::vector(read.at(10, 5), read.at(11, 5)), testing::ElementsAre(128, 0, 0, 128));
+    EXPECT_EQ(read.rgba, glass.rgba);
+}
+
+}  // namespace
+}  // namespace host
