@@ -42,7 +42,7 @@ save=$XDG_DATA_HOME/Velmora/vesk.json
 refuses "no display" "$root/build/release/velmora"
 refuses "assets are missing" alone/bin/velmora
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -fbdir "$work" -nolisten tcp 3>display 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 800x600x24 -fbdir "$work" -nolisten tcp -noreset 3>display 2>/dev/null &
 await "the virtual display did not start" test -s display
 export DISPLAY=":$(<display)"
 
