@@ -6,6 +6,7 @@
 // Shared by the screens
 #include "game/hud/Breadcrumbs.h"
 #include "game/hud/Header.h"
+#include "game/hud/Rankup_pop.h"
 #include "game/hud/Stardust.h"
 
 // Title and opening
@@ -14,7 +15,12 @@
 // Settings
 
 // Main screen
+#include "game/main/Galaxy_pop.h"
 #include "game/main/GameScene.h"
+#include "game/main/GetStarMC.h"
+#include "game/main/Review_pop.h"
+#include "game/main/Ufo_pop.h"
+#include "game/main/WarpMC.h"
 
 // Galaxy overview and planet pictures
 
@@ -59,6 +65,7 @@ void bindSymbols(engine::Library& library)
 {
     // Shared by the screens
     library.bind<Header>("Header");
+    library.bind<Rankup_pop>("Rankup_pop");
     library.bind<Breadcrumbs>("Breadcrumbs");
     library.bind<Stardust>("Stardust");
 
@@ -67,6 +74,11 @@ void bindSymbols(engine::Library& library)
     // Settings
 
     // Main screen
+    library.bind<Galaxy_pop>("Galaxy_pop");
+    library.bind<GetStarMC>("GetStarMC");
+    library.bind<Review_pop>("Review_pop");
+    library.bind<Ufo_pop>("Ufo_pop");
+    library.bind<WarpMC>("WarpMC");
 
     // Galaxy overview and planet pictures
 
