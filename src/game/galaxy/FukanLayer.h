@@ -61,7 +61,7 @@ private:
     void startWorld(int groupNo);
     void beginTransition(Transition transition);
     void transition_loop();
-    void finishDive();
+    void finishTransition();
     void pointerEvent(const engine::PointerEvent& event);
     void move_loop();
     void world_loop();

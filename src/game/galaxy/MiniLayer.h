@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/Clip.h"
-#include "engine/Plane.h"
+#include "game/galaxy/ClipPlane.h"
 
 namespace velmora {
 
 class BasePlanetMC;
+struct BodyLayout;
 
 // One galaxy in miniature, for the overview. The clip (`MiniLayer1` to `MiniLayer4`) is never on the stage: its
 // children are the textures of flat planes in one 3D container, and they follow the saved game at each reload.
@@ -19,23 +20,31 @@ public:
 
     void _reload();
     void _fukki() { _reload(); }
+    // Nothing moves in a miniature.
+    void play_loop() {}
 
     int myLayerNo() const { return groupNo_; }
     const std::shared_ptr<engine::Object3D>& myContainer() const { return container_; }
     // Its background has been tapped.
-    engine::Signal<>& onTap() { return background_->onTap; }
+    engine::Signal<>& onTap() { return background_.onTap; }
 
 private:
-    void addPlanet(BasePlanetMC& planet);
-    engine::Plane& create3DImage(engine::DisplayObject& clip, engine::Object3D& holder, int layerIndex);
+    struct Planet {
+        BasePlanetMC& clip;
+        ClipPlane& plane;
+    };
+
+    void addPlanet(const BodyLayout& body);
+    ClipPlane& create3DImage(engine::DisplayObject& clip, int layerIndex);
     void orbit_reload();
 
     int groupNo_;
     std::shared_ptr<engine::Object3D> container_ = std::make_shared<engine::Object3D>();
-    std::vector<BasePlanetMC*> planets_;
-    std::vector<std::shared_ptr<engine::ClipMaterial>> materials_;
-    engine::Plane* background_ = nullptr;
-    std::vector<engine::Plane*> orbitHalves_;
+    ClipPlane& background_;
+    std::vector<Planet> planets_;
+    // Only the solar system has them.
+    ClipPlane* farOrbits_ = nullptr;
+    ClipPlane* nearOrbits_ = nullptr;
 };
 
 }  // namespace velmora

@@ -5,8 +5,9 @@
 #include "game/galaxy/PointerTravel.h"
 
 namespace engine {
+class Object3D;
 class Viewport;
-}
+}  // namespace engine
 
 namespace velmora {
 
@@ -76,7 +77,7 @@ private:
     int selectedNo_ = 0;
     Fade fade_ = Fade::Idle;
 
-    std::shared_ptr<class CameraDolly> dolly_;
+    engine::Object3D& dolly_;  // carries the camera, which a tween cannot move by itself
     engine::Tween flight_;
     PointerTravel drag_;
     double pressedAt_ = 0;
