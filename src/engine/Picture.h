@@ -33,7 +33,7 @@ struct Image {
     double height = 0;
     int pixelWidth = 0;
     int pixelHeight = 0;
-    // Decodes anew at every call: the renderer calls it at the first draw and keeps the texture.
+    // Decodes anew at every call: the renderer calls it at the first draw, on any thread, and keeps the texture.
     std::function<Pixels()> pixels;
     // Drawn with texture coordinates beyond 0 to 1, which repeat its edge; it cannot lie in an atlas.
     bool standalone = false;

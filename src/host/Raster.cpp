@@ -54,6 +54,8 @@ Surface surfaceOf(const Pixels& pixels)
 
 Pixels decodePicture(const std::filesystem::path& file)
 {
+    // Left to the first load, this would not be safe from several threads.
+    [[maybe_unused]] static const int kFormats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const Surface decoded{IMG_Load(file.c_str())};
     require(decoded != nullptr, "read the picture " + file.string());
     Pixels pixels{decoded->w, decoded->h};

@@ -79,6 +79,21 @@ bool onlyDarkens(const Vertex& vertex)
            std::max({r, g, b}) <= 1;
 }
 
+// Plain colour smaller than this is cheaper drawn from the atlas, together with its neighbours.
+constexpr float kAreaWorthACall = 150 * 150;
+
+float coveredArea(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices)
+{
+    float area = 0;
+    for (; indices.size() >= 3; indices = indices.subspan(3)) {
+        const auto& a = vertices[indices[0]];
+        const auto& b = vertices[indices[1]];
+        const auto& c = vertices[indices[2]];
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return area;
+}
+
 engine::Picture whitePicture()
 {
     Pixels pixels{1, 1};
@@ -115,6 +130,7 @@ Renderer::Renderer()
     : programs_{programEndingIn("color = t;"), programEndingIn("color = t * tint;"),
                 programEndingIn(
                     "color = vec4(clamp(t.rgb * tint.rgb + t.a * lift.rgb, 0.0, t.a * lift.a), t.a * tint.a);"),
+                programEndingIn("color = vec4(clamp(tint.rgb + lift.rgb, 0.0, lift.a), tint.a);"),
                 programEndingIn("if (t.a * lift.a < 0.5) discard; color = vec4(0.0);")},
       white_(whitePicture())
 {
@@ -170,7 +186,14 @@ void Renderer::clear(GLuint framebuffer, int width, int height, float alpha)
 void Renderer::paint(const DrawList& list, const Rect& area)
 {
     // All uploads come before the first triangle: changing a texture in mid-frame stalls the rasteriser.
-    textures_.beginFrame(list.density);
+    pictures_.assign(1, white_);
+    for (const auto& batch : list.batches()) {
+        if (batch.picture)
+            pictures_.push_back(batch.picture);
+    }
+    textures_.beginFrame(pictures_, list.density);
+    pictures_.clear();
+
     vertices_ = list.vertices();
     calls_.clear();
     for (const auto& batch : list.batches())
@@ -189,12 +212,13 @@ void Renderer::paint(const DrawList& list, const Rect& area)
 
 void Renderer::addBatch(const DrawList& list, const DrawList::Batch& batch)
 {
-    auto [texture, area, opaque] = textures_.place(batch.picture ? batch.picture : white_);
+    auto [texture, area, opaque] = textures_.placement(batch.picture ? batch.picture : white_);
     if (!batch.picture)
         area = {area.centre().x, area.centre().y, 0, 0};
 
     auto shading = opaque ? Shading::Copy : Shading::Tint;
-    for (const auto index : std::span{list.indices()}.subspan(batch.firstIndex, batch.indexCount)) {
+    const auto indices = std::span{list.indices()}.subspan(batch.firstIndex, batch.indexCount);
+    for (const auto index : indices) {
         const auto& vertex = list.vertices()[index];
         vertices_[index].u = static_cast<float>(area.x + vertex.u * area.width);
         vertices_[index].v = static_cast<float>(area.y + vertex.v * area.height);
@@ -203,6 +227,8 @@ void Renderer::addBatch(const DrawList& list, const DrawList::Batch& batch)
     }
     if (batch.mode != Mode::Paint)
         shading = Shading::Mask;
+    else if (!batch.picture && coveredArea(list.vertices(), indices) > kAreaWorthACall)
+        shading = Shading::Flat;
     addCall({texture, shading, batch.mode, batch.maskDepth, batch.firstIndex, batch.indexCount});
 }
 

@@ -28,8 +28,9 @@ public:
     std::size_t textureBytes() const { return textures_.bytes(); }
 
 private:
-    // Copy replaces what lies beneath; Tint multiplies; Transform also adds an offset; Mask paints only the stencil.
-    enum class Shading { Copy, Tint, Transform, Mask };
+    // Copy replaces what lies beneath; Tint multiplies; Transform also adds an offset. Flat reads no picture, and Mask
+    // paints only the stencil.
+    enum class Shading { Copy, Tint, Transform, Flat, Mask };
     struct Call {
         GLuint texture;
         Shading shading;
@@ -45,12 +46,13 @@ private:
     void addCall(const Call& call);
     void run(const Call& call) const;
 
-    std::array<gl::Program, 4> programs_;  // by Shading
+    std::array<gl::Program, 5> programs_;  // by Shading
     gl::VertexArray layout_;
     gl::Buffer vertexBuffer_;
     gl::Buffer indexBuffer_;
     Textures textures_;
     engine::Picture white_;
+    std::vector<engine::Picture> pictures_;
     std::vector<engine::DrawList::Vertex> vertices_;
     std::vector<Call> calls_;
 };

@@ -3,8 +3,11 @@
 #include "host/Raster.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
+#include <future>
+#include <utility>
 
 namespace host {
 
@@ -20,6 +23,7 @@ constexpr int kCellGrid = 1 << (kPageLevels - 1);
 constexpr int kCellMargin = kCellGrid / 2;
 constexpr int kMaxAtlasSide = 640;
 constexpr int kMaxAtlasArea = 272 * 272;
+constexpr std::ptrdiff_t kMaxDecoders = 4;
 constexpr std::size_t kMaxPages = 2;
 constexpr std::size_t kOwnBudget = std::size_t{40} << 20;
 
@@ -48,18 +52,66 @@ void allocateStorage(const gl::Texture& texture, int levels, int width, int heig
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void upload(const gl::Texture& texture, int levels, glm::ivec2 corner, Pixels pixels)
+void fillLevels(const gl::Texture& texture, glm::ivec2 corner, const std::vector<Pixels>& levels)
 {
     glBindTexture(GL_TEXTURE_2D, texture.name());
-    for (int level = 0; level < levels; ++level) {
-        if (level > 0)
-            pixels = reduced(pixels, std::max(pixels.width / 2, 1), std::max(pixels.height / 2, 1));
+    for (int level = 0; const auto& pixels : levels) {
         glTexSubImage2D(GL_TEXTURE_2D, level, corner.x >> level, corner.y >> level, pixels.width, pixels.height,
                         GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+        ++level;
     }
 }
 
+std::vector<Pixels> mipmaps(Pixels pixels, std::size_t count)
+{
+    std::vector<Pixels> levels;
+    levels.push_back(std::move(pixels));
+    while (levels.size() < count) {
+        const auto& last = levels.back();
+        levels.push_back(reduced(last, std::max(last.width / 2, 1), std::max(last.height / 2, 1)));
+    }
+    return levels;
+}
+
+// A backdrop is shown at its own size, so pixels beyond the target's density would only cost memory and time.
+int widthNeeded(const Image& image, double density)
+{
+    const int full = std::max(image.pixelWidth, 1);
+    if (image.width < engine::kStageWidth || image.height < engine::kStageHeight)
+        return full;
+    // In steps, so that dragging the window's edge does not decode it at every frame.
+    constexpr double kStep = 0.25;
+    return std::min(full, static_cast<int>(std::ceil(image.width * std::ceil(density / kStep) * kStep)));
+}
+
 }  // namespace
+
+// A picture on its way to a texture. Preparing it needs no OpenGL, so any thread may do that.
+struct Textures::Upload {
+    void prepare()
+    {
+        auto pixels = picture->pixels();
+        if (pixels.rgba.empty())
+            pixels = Pixels{1, 1};
+        size = {pixels.width, pixels.height};
+        if (suitsAtlas(*picture)) {
+            levels = mipmaps(extended(pixels, kCellMargin, cellSide(size.x), cellSide(size.y)), kPageLevels);
+            return;
+        }
+        if (width < size.x) {
+            size = {width, (size.y * width + size.x / 2) / size.x};
+            pixels = reduced(pixels, size.x, size.y);
+        }
+        opaque = isOpaque(pixels);
+        levels = mipmaps(std::move(pixels), std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
+    }
+
+    engine::Picture picture;
+    int width;
+    glm::ivec2 size{};
+    bool opaque = false;
+    std::vector<Pixels> levels = {};
+};
 
 Textures::Page::Page()
 {
@@ -85,52 +137,55 @@ std::optional<glm::ivec2> Textures::Page::allocate(int width, int height)
     return glm::ivec2{shelf->used - width, shelf->top};
 }
 
-void Textures::beginFrame(double density)
+void Textures::beginFrame(std::span<const engine::Picture> pictures, double density)
 {
-    density_ = density;
     // This also frees the key, for another picture may come to lie at a dead one's address.
     std::erase_if(entries_, [](const auto& entry) { return entry.second.picture.expired(); });
     trimAtlas();
-    trimOwnTextures();
     ++frame_;
+
+    std::vector<Upload> missing;
+    for (const auto& picture : pictures) {
+        auto& entry = entries_[picture.get()];
+        const int width = widthNeeded(*picture, density);
+        if (std::exchange(entry.lastFrame, frame_) != frame_ && entry.width < width)
+            missing.push_back({picture, width});
+    }
+    load(missing);
+    trimOwnTextures();
 }
 
-Textures::Placement Textures::place(const engine::Picture& picture)
+// A new screen brings all its pictures in one frame, so several threads decode them.
+void Textures::load(std::span<Upload> uploads)
 {
-    auto& entry = entries_[picture.get()];
-    entry.lastFrame = frame_;
-    const int width = widthNeeded(*picture);
-    if (entry.width >= width)
-        return entry.placement;
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (auto index = next++; index < uploads.size(); index = next++)
+            uploads[index].prepare();
+    };
+    const auto fromFiles = std::ranges::count_if(uploads, [](const Upload& one) { return !one.picture->name.empty(); });
+    std::vector<std::future<void>> workers;
+    while (std::ssize(workers) + 1 < std::min(fromFiles, kMaxDecoders))
+        workers.push_back(std::async(std::launch::async, work));
+    work();
+    for (auto& worker : workers)
+        worker.get();
 
-    auto pixels = picture->pixels();
-    if (pixels.rgba.empty())
-        pixels = Pixels{1, 1};
-    if (suitsAtlas(*picture))
-        entry.placement = addToAtlas(pixels);
-    else if (width < pixels.width)
-        addAlone(entry, reduced(pixels, width, (pixels.height * width + pixels.width / 2) / pixels.width));
-    else
-        addAlone(entry, std::move(pixels));
-    entry.picture = picture;
-    entry.width = width;
-    return entry.placement;
+    for (auto& upload : uploads) {
+        auto& entry = entries_.at(upload.picture.get());
+        if (suitsAtlas(*upload.picture))
+            entry.placement = addToAtlas(upload);
+        else
+            addAlone(entry, upload);
+        entry.picture = upload.picture;
+        entry.width = upload.width;
+        upload.levels.clear();
+    }
 }
 
-// A backdrop is shown at its own size, so pixels beyond the target's density would only cost memory and time.
-int Textures::widthNeeded(const Image& image) const
+Textures::Placement Textures::addToAtlas(const Upload& upload)
 {
-    const int full = std::max(image.pixelWidth, 1);
-    if (image.width < engine::kStageWidth || image.height < engine::kStageHeight)
-        return full;
-    // In steps, so that dragging the window's edge does not decode it at every frame.
-    constexpr double kStep = 0.25;
-    return std::min(full, static_cast<int>(std::ceil(image.width * std::ceil(density_ / kStep) * kStep)));
-}
-
-Textures::Placement Textures::addToAtlas(const Pixels& pixels)
-{
-    auto cell = extended(pixels, kCellMargin, cellSide(pixels.width), cellSide(pixels.height));
+    const auto& cell = upload.levels.front();
     auto corner = pages_.empty() ? std::nullopt : pages_.back().allocate(cell.width, cell.height);
     if (!corner) {
         if (pages_.empty())
@@ -139,21 +194,19 @@ Textures::Placement Textures::addToAtlas(const Pixels& pixels)
         corner = pages_.emplace_back().allocate(cell.width, cell.height);
     }
     const auto& texture = pages_.back().texture;
-    upload(texture, kPageLevels, corner.value(), std::move(cell));
-    constexpr double kTexel = 1.0 / kPageSize;
-    return {texture.name(),
-            {(corner->x + kCellMargin) * kTexel, (corner->y + kCellMargin) * kTexel, pixels.width * kTexel,
-             pixels.height * kTexel}};
+    fillLevels(texture, corner.value(), upload.levels);
+    const auto from = engine::Point{*corner + kCellMargin} / double{kPageSize};
+    const auto size = engine::Point{upload.size} / double{kPageSize};
+    return {texture.name(), {from.x, from.y, size.x, size.y}};
 }
 
-void Textures::addAlone(Entry& entry, Pixels pixels)
+void Textures::addAlone(Entry& entry, const Upload& upload)
 {
-    const auto levels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(pixels.width, pixels.height))));
     entry.own = std::make_unique<gl::Texture>();
-    entry.ownBytes = bytesWithLevels(pixels.width, pixels.height);
-    entry.placement = {.texture = entry.own->name(), .opaque = isOpaque(pixels)};
-    allocateStorage(*entry.own, levels, pixels.width, pixels.height);
-    upload(*entry.own, levels, {0, 0}, std::move(pixels));
+    entry.ownBytes = bytesWithLevels(upload.size.x, upload.size.y);
+    entry.placement = {.texture = entry.own->name(), .opaque = upload.opaque};
+    allocateStorage(*entry.own, static_cast<int>(upload.levels.size()), upload.size.x, upload.size.y);
+    fillLevels(*entry.own, {0, 0}, upload.levels);
 }
 
 // An overgrown atlas starts afresh with what the screen shows now, unless one frame alone has filled it.

@@ -5,6 +5,7 @@
 
 #include <list>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 namespace host {
@@ -19,10 +20,11 @@ public:
         bool opaque = false;            // known only for pictures outside the atlas
     };
 
-    // Frees what is dead or over the budget, which ends all earlier placements. `density` is the target's.
-    void beginFrame(double density);
-    // Decodes and uploads the picture if need be.
-    Placement place(const engine::Picture& picture);
+    // Frees what is dead or over the budget, which ends all earlier placements, and uploads those of the frame's
+    // pictures that are missing. `density` is the target's.
+    void beginFrame(std::span<const engine::Picture> pictures, double density);
+    // For one of the frame's pictures.
+    const Placement& placement(const engine::Picture& picture) const { return entries_.at(picture.get()).placement; }
 
     std::size_t bytes() const;
 
@@ -49,16 +51,17 @@ private:
         std::uint64_t lastFrame = 0;
     };
 
-    int widthNeeded(const engine::Image& image) const;
-    Placement addToAtlas(const engine::Pixels& pixels);
-    static void addAlone(Entry& entry, engine::Pixels pixels);
+    struct Upload;
+
+    void load(std::span<Upload> uploads);
+    Placement addToAtlas(const Upload& upload);
+    static void addAlone(Entry& entry, const Upload& upload);
     void trimAtlas();
     void trimOwnTextures();
     std::size_t ownBytes() const;
 
     std::unordered_map<const engine::Image*, Entry> entries_;
     std::list<Page> pages_;
-    double density_ = 1;
     std::uint64_t frame_ = 0;
     std::uint64_t atlasBegun_ = 0;  // the frames in which the first and the latest page were added
     std::uint64_t atlasGrown_ = 0;
