@@ -151,8 +151,12 @@ void Textures::beginFrame(std::span<const engine::Picture> pictures, double dens
         if (std::exchange(entry.lastFrame, frame_) != frame_ && entry.width < width)
             missing.push_back({picture, width});
     }
+    // Room is made first, so that the new pictures can take the memory of the old ones.
+    std::size_t arriving = 0;
+    for (const auto& upload : missing)
+        arriving += bytesWithLevels(upload.width, upload.picture->pixelHeight);
+    trimOwnTextures(arriving);
     load(missing);
-    trimOwnTextures();
 }
 
 // A new screen brings all its pictures in one frame, so several threads decode them.
@@ -218,10 +222,10 @@ void Textures::trimAtlas()
     pages_.clear();
 }
 
-void Textures::trimOwnTextures()
+void Textures::trimOwnTextures(std::size_t arriving)
 {
     const auto age = [this](const auto& entry) { return entry.second.own ? frame_ - entry.second.lastFrame : 0; };
-    while (ownBytes() > kOwnBudget) {
+    while (ownBytes() + arriving > kOwnBudget) {
         const auto oldest = std::ranges::max_element(entries_, {}, age);
         if (age(*oldest) == 0)
             return;

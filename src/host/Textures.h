@@ -57,7 +57,7 @@ private:
     Placement addToAtlas(const Upload& upload);
     static void addAlone(Entry& entry, const Upload& upload);
     void trimAtlas();
-    void trimOwnTextures();
+    void trimOwnTextures(std::size_t arriving);
     std::size_t ownBytes() const;
 
     std::unordered_map<const engine::Image*, Entry> entries_;
