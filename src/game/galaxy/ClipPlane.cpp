@@ -9,6 +9,7 @@ ClipPlane::ClipPlane(engine::DisplayObject& clip, Kind kind)
 {
     if (size.x == 0)
         throw std::logic_error{"画像がないよ！"};
+    name = clip.name;
     setPosition({clip.x, -clip.y, 0});
     scaleX = clip.scaleX;
     scaleY = clip.scaleY;

@@ -45,6 +45,7 @@ MiniLayer::MiniLayer(int groupNo)
       background_(groupNo == kBlackHole ? create3DImage(child("bgContainer"), kBackgroundLayer + 1)
                                         : create3DImage(child("_bg"), kBackgroundLayer))
 {
+    container_->name = symbol();
     background_.takesTaps = true;
     for (const auto& body : WorldLayout::of(groupNo).bodies)
         addPlanet(body);
@@ -69,7 +70,6 @@ void MiniLayer::addPlanet(const BodyLayout& body)
 ClipPlane& MiniLayer::create3DImage(engine::DisplayObject& clip, int layerIndex)
 {
     auto& plane = container_->add<ClipPlane>(clip);
-    plane.name = clip.name;
     plane.layerIndex = layerIndex;
     return plane;
 }

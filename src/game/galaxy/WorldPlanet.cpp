@@ -27,6 +27,7 @@ engine::Object3D& addOrbitRing(engine::Object3D& holder, const Orbit& orbit)
 {
     const auto at = [&orbit](double degrees) { return orbit.pointAt(engine::radians(degrees)); };
     auto& ring = holder.add<engine::Lines3D>();
+    ring.name = "orbit";
     ring.layerIndex = kOrbitRingLayer;
     for (int from = 0; from < 360; from += kArcDegrees) {
         ring.lines.push_back({.from = at(from),
@@ -80,6 +81,7 @@ WorldPlanet::WorldPlanet(const WorldLayout& world, const BodyLayout& body, engin
     plane_.setScale(body.scale);
     plane_.takesTaps = true;
 
+    marker_.name = "marker";
     marker_.setPosition({-marker_.size.x, marker_.size.y, 0});
     marker_.visible = false;
 
@@ -98,9 +100,11 @@ ClipPlane* WorldPlanet::addCompanion(engine::DisplayObject* part, double z, Clip
     return &companion;
 }
 
-ClipPlane& WorldPlanet::addOverlay(const std::shared_ptr<engine::ClipMaterial>& material, double scale)
+ClipPlane& WorldPlanet::addOverlay(std::string_view name, const std::shared_ptr<engine::ClipMaterial>& material,
+                                   double scale)
 {
     auto& overlay = plane_.add<ClipPlane>(material);
+    overlay.name = name;
     overlay.setScale(scale);
     return overlay;
 }
@@ -170,12 +174,12 @@ void WorldPlanet::complete_check(ConstructionOverlays& overlays)
     case RankupState::Building:
         showMarker("stopFrame");
         if (!constructing_)
-            constructing_ = &addOverlay(overlays.constructing(), kConstructingScale);
+            constructing_ = &addOverlay("constructing", overlays.constructing(), kConstructingScale);
         break;
     case RankupState::Finished:
         showMarker("constFrame");
         if (!constructed_)
-            constructed_ = &addOverlay(overlays.finished(), kConstructedScale);
+            constructed_ = &addOverlay("constructed", overlays.finished(), kConstructedScale);
         break;
     }
     show(constructing_, state == RankupState::Building);

@@ -49,7 +49,7 @@ public:
 
 private:
     ClipPlane* addCompanion(engine::DisplayObject* part, double z, ClipPlane::Kind kind = ClipPlane::Kind::Still);
-    ClipPlane& addOverlay(const std::shared_ptr<engine::ClipMaterial>& material, double scale);
+    ClipPlane& addOverlay(std::string_view name, const std::shared_ptr<engine::ClipMaterial>& material, double scale);
     void showMarker(std::string_view label);
     const ClipPlane* primary() const { return dynamic_cast<const ClipPlane*>(plane_.parent()); }
 

@@ -23,6 +23,7 @@ void WorldUfo::toAppearUFO()
         return;
     if (!plane_) {
         plane_ = &world_.add<ClipPlane>(*engine::make<engine::Clip>("FlyingObject"), ClipPlane::Kind::Animated);
+        plane_->name = "ufo";
         plane_->takesTaps = true;
         tap_ = plane_->onTap.connect([this] { tapUFO(); });
     }
