@@ -1,5 +1,6 @@
 #include "common/TextReplace.h"
 
+#include "common/MyUtil.h"
 #include "engine/TextField.h"
 
 namespace velmora {
@@ -17,6 +18,12 @@ void TextReplace::replace(std::initializer_list<Placeholder> placeholders) const
             text.replace(at, key.size(), value);
     }
     targetTextField_.setHtml(text);
+}
+
+void TextReplace::replaceTime(std::int64_t duration) const
+{
+    const auto [hours, minutes, seconds] = MyUtil::secToArray(duration);
+    replace({{"AA", hours}, {"BB", minutes}, {"CC", seconds}});
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@ namespace velmora {
 // Fills the placeholders of a text field whose wording is laid out in a symbol. Every call starts from the template
 // again, so a countdown calls it each frame:
 //
-//     clock_.replace({{"AA", hours}, {"BB", minutes}, {"CC", seconds}});
+//     left_.replace({{"AA", stored}, {"BB", capacity}});
 class TextReplace {
 public:
     struct Placeholder {
@@ -26,6 +27,8 @@ public:
 
     // Replaces the first occurrence of each key, in the order given.
     void replace(std::initializer_list<Placeholder> placeholders) const;
+    // Puts the hours, minutes and seconds of a duration in place of "AA", "BB" and "CC".
+    void replaceTime(std::int64_t duration) const;
 
 private:
     engine::TextField& targetTextField_;

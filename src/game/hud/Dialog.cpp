@@ -87,6 +87,14 @@ void Dialog::clickAndClose()
     playClosing();
 }
 
+void Dialog::closeOnTap(DisplayObject& button)
+{
+    myClickManager().addEventListener(button, [this] {
+        if (isOpen())
+            clickAndClose();
+    });
+}
+
 void Dialog::opened()
 {
     if (adSlot_ && adManager().sinsaCheck())

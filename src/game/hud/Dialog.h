@@ -14,7 +14,7 @@ class AdSlot;
 //     void Foo_pop::_start(std::function<void()> onClosed)
 //     {
 //         show(std::move(onClosed));
-//         myClickManager().addEventListener(ok_btn_, [this] { if (isOpen()) clickAndClose(); });
+//         closeOnTap(child("_dialog.ok_btn"));
 //         playOpening();
 //     }
 class Dialog : public engine::Clip {
@@ -46,6 +46,8 @@ protected:
     void playClosing();
     // `playClosing` as a button does it.
     void clickAndClose();
+    // Registers a button that does this while the dialog is open, and nothing otherwise.
+    void closeOnTap(DisplayObject& button);
 
     // Frame 12. This one starts the ad.
     virtual void opened();
