@@ -12,6 +12,7 @@ Settings buildSettings()
         .bannerUnit = VELMORA_BANNER_UNIT,
         .rectangleUnit = VELMORA_RECTANGLE_UNIT,
         .clickHostFragment = VELMORA_CLICK_HOST_FRAGMENT,
+        .descriptorNamespace = VELMORA_DESCRIPTOR_NAMESPACE,
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Picture.h"
 #include "engine/Signal.h"
+#include "engine/WebPages.h"
 
 #include <optional>
 #include <string_view>
@@ -169,6 +170,7 @@ struct Ports {
     Audio& audio;
     Store& store;
     Network& network;
+    WebPages& webPages;
     Extensions& extensions;
 };
 

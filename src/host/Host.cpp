@@ -10,6 +10,7 @@
 #include "host/Renderer.h"
 #include "host/Speaker.h"
 #include "host/Window.h"
+#include "host/web/HtmlPages.h"
 
 #include <SDL_filesystem.h>
 
@@ -42,10 +43,12 @@ try {
     Speaker speaker{assets, clock};
     SystemDevice device{window.screen()};
     CurlNetwork network;
-    SystemExtensions extensions;
+    HtmlPages pages{network, assets};
+    SystemExtensions extensions{dataFolder(name)};
 
-    engine::Runtime runtime{{clock, device, assets, fonts, renderer, speaker.audio(), store, network, extensions},
-                            std::random_device{}()};
+    engine::Runtime runtime{
+        {clock, device, assets, fonts, renderer, speaker.audio(), store, network, pages, extensions},
+        std::random_device{}()};
     runtime.density = window.screen().density();
     const auto application = launch();
     return FrameLoop{runtime, window, renderer}.run();

@@ -1,5 +1,6 @@
 #include "host/Machine.h"
 
+#include "host/DesktopShare.h"
 #include "host/Owned.h"
 
 #include <SDL.h>
@@ -46,7 +47,7 @@ void SystemDevice::keepAwake(bool awake)
 void SystemDevice::openBrowser(const std::string& url)
 {
     // Addresses also come from web pages, and the system's opener would as soon run a local file as show a page.
-    if (SDL_strncasecmp(url.c_str(), "http://", 7) != 0 && SDL_strncasecmp(url.c_str(), "https://", 8) != 0)
+    if (!engine::isWebAddress(url))
         throw std::runtime_error{"not a web address: " + url};
     if (SDL_OpenURL(url.c_str()) != 0)
         throw std::runtime_error{std::string{"cannot open the browser: "} + SDL_GetError()};
@@ -57,6 +58,14 @@ void SystemDevice::trace([[maybe_unused]] std::string_view text)
 #ifndef NDEBUG
     std::clog << text << '\n';
 #endif
+}
+
+std::shared_ptr<engine::Extension> SystemExtensions::open(std::string_view identifier)
+{
+    if (identifier != DesktopShare::kIdentifier)
+        return nullptr;
+    return std::make_shared<DesktopShare>(folder_,
+                                          [](const auto& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
 }
 
 }  // namespace host

@@ -4,6 +4,7 @@
 #include "host/Screen.h"
 
 #include <chrono>
+#include <filesystem>
 
 // The small ports of the machine that the game really runs on.
 namespace host {
@@ -31,10 +32,15 @@ private:
     engine::DeviceInfo info_;
 };
 
-// A desktop has no native extensions.
+// A desktop has no ad extension. Its shares go to the clipboard and into the folder.
 class SystemExtensions : public engine::Extensions {
 public:
-    std::shared_ptr<engine::Extension> open(std::string_view /*identifier*/) override { return nullptr; }
+    explicit SystemExtensions(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    std::shared_ptr<engine::Extension> open(std::string_view identifier) override;
+
+private:
+    std::filesystem::path folder_;
 };
 
 }  // namespace host

@@ -40,6 +40,16 @@ std::size_t appendToBytes(SDL_RWops* stream, const void* data, std::size_t size,
     return count;
 }
 
+Pixels pixelsOf(const Surface& decoded, const std::string& name)
+{
+    require(decoded != nullptr, "read the picture " + name);
+    Pixels pixels{decoded->w, decoded->h};
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    require(SDL_BlitSurface(decoded.get(), nullptr, surfaceOf(pixels).get(), nullptr) == 0, "convert " + name);
+    convertTranslucent(pixels, [](unsigned channel, unsigned alpha) { return (channel * alpha + kFull / 2) / kFull; });
+    return pixels;
+}
+
 }  // namespace
 
 // SDL has no read-only surface, hence the cast.
@@ -56,13 +66,16 @@ Pixels decodePicture(const std::filesystem::path& file)
 {
     // Left to the first load, this would not be safe from several threads.
     [[maybe_unused]] static const int kFormats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    const Surface decoded{IMG_Load(file.c_str())};
-    require(decoded != nullptr, "read the picture " + file.string());
-    Pixels pixels{decoded->w, decoded->h};
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    require(SDL_BlitSurface(decoded.get(), nullptr, surfaceOf(pixels).get(), nullptr) == 0, "convert " + file.string());
-    convertTranslucent(pixels, [](unsigned channel, unsigned alpha) { return (channel * alpha + kFull / 2) / kFull; });
-    return pixels;
+    return pixelsOf(Surface{IMG_Load(file.c_str())}, file.string());
+}
+
+Pixels decodePictureBytes(std::string_view bytes)
+{
+    const Owned<SDL_RWops, SDL_RWclose> source{SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))};
+    auto* const stream = source.get();
+    require(stream && (IMG_isPNG(stream) || IMG_isJPG(stream) || IMG_isGIF(stream) || IMG_isWEBP(stream)),
+            "recognise a picture");
+    return pixelsOf(Surface{IMG_Load_RW(stream, /*freesrc=*/0)}, "in memory");
 }
 
 engine::Bytes encodePng(const Pixels& pixels)

@@ -17,6 +17,8 @@ Surface surfaceOf(const engine::Pixels& pixels);
 
 // Reads a PNG or JPEG file. Throws if it cannot.
 engine::Pixels decodePicture(const std::filesystem::path& file);
+// The same for the content of a file from elsewhere, which may also be a GIF or WebP.
+engine::Pixels decodePictureBytes(std::string_view bytes);
 engine::Bytes encodePng(const engine::Pixels& pixels);
 
 // A smooth smaller copy, at any ratio.

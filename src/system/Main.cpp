@@ -57,6 +57,7 @@ Main::Main(Settings buildSettings, Screens screens)
     bitmapDataMaster = std::make_unique<BitmapDataMaster>(engine::runtime().library());
     loadGame();
     markFirstStart();
+    reportInstall();
 
     sceneController->hurryNextChange();
     sceneController->toScene(SceneId::TitleScene);
@@ -133,6 +134,13 @@ void Main::markFirstStart()
     for (const auto* key : {"op", "ed", "review"})
         so.set(key, 0.0);
     storeNow("ini", 1);
+}
+
+void Main::reportInstall()
+{
+    using Code = MyDB::PlatformCode;
+    if (so.integer(MyDB::kReportedKey) == 0)
+        myDB._install(settings.publisherHost, appPrefix, so, platform::isIOS() ? Code::iOS : Code::Other);
 }
 
 void Main::_onActivate()

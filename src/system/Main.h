@@ -2,6 +2,7 @@
 
 #include "engine/Container.h"
 #include "engine/Runtime.h"
+#include "system/MyDB.h"
 #include "system/Screens.h"
 #include "system/Settings.h"
 
@@ -71,6 +72,7 @@ public:
 
     const Settings settings;
     engine::Store& so;
+    MyDB myDB;
     int fps = engine::Runtime::kNominalFrameRate;
     int displayWidth = stageWidth;
     int displaynHeight = stageHeight;
@@ -114,6 +116,7 @@ private:
     void setUpScenes();
     void loadGame();
     void markFirstStart();
+    void reportInstall();
     void _onActivate();
 
     Registration registration_{*this};

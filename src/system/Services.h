@@ -5,11 +5,11 @@
 #include "system/BitmapDataMaster.h"
 #include "system/Main.h"
 #include "system/MyClickManager.h"
-#include "system/MyTweet.h"
 #include "system/SceneController.h"
 #include "system/ads/Ad.h"
 #include "system/ads/Ad2.h"
 #include "system/ads/AdManager.h"
+#include "system/share/MyTweet.h"
 #include "system/sound/SoundMaster.h"
 
 // The services of `Main` by short names: the one header that a screen's source file needs.

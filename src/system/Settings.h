@@ -11,7 +11,8 @@ struct Settings {
     std::string makerHost = {};      // serves the privacy page
     std::string bannerUnit = {};     // the ad unit of 320 by 50, as "/NETWORK/NAME"
     std::string rectangleUnit = {};  // the ad unit of 300 by 250
-    std::string clickHostFragment = {};  // a link that holds this stays inside the promotion's web view
+    std::string clickHostFragment = {};    // a link that holds this stays inside the promotion's web view
+    std::string descriptorNamespace = {};  // ends in the runtime version that the publisher's pages are told
 };
 
 }  // namespace velmora

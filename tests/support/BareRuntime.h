@@ -17,6 +17,7 @@ struct BarePorts : engine::Device,
                    engine::Graphics,
                    engine::Audio,
                    engine::Network,
+                   engine::WebPages,
                    engine::Extensions {
     [[noreturn]] static void absent() { throw std::logic_error{"a bare runtime has no such port"}; }
 
@@ -40,6 +41,7 @@ struct BarePorts : engine::Device,
     std::unique_ptr<engine::Voice> play(std::string_view, double, double, int) override { absent(); }
     void useAmbientMode() override {}
     std::unique_ptr<engine::Transfer> get(const engine::HttpRequest&) override { absent(); }
+    std::unique_ptr<engine::PageLoad> load(const engine::PageRequest&) override { absent(); }
     std::shared_ptr<engine::Extension> open(std::string_view) override { return nullptr; }
 };
 
@@ -49,7 +51,7 @@ public:
     BarePorts bare;
     ManualClock clock;
     MemoryStore store;
-    engine::Runtime runtime{{clock, bare, bare, bare, bare, bare, store, bare, bare}, 1};
+    engine::Runtime runtime{{clock, bare, bare, bare, bare, bare, store, bare, bare, bare}, 1};
 
     void frames(int count)
     {

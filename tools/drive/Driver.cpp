@@ -13,6 +13,7 @@
 #include "host/FontFiles.h"
 #include "host/Raster.h"
 #include "host/Renderer.h"
+#include "host/web/HtmlPages.h"
 #include "system/Main.h"
 #include "system/SceneController.h"
 
@@ -60,9 +61,10 @@ public:
     Run(const Options& options, const fs::path& folder, Lasting& lasting, Record& record)
         : screen(options.width, options.height), device(options, record), audio(lasting.assets, lasting.clock, record),
           store(folder, options.store.empty() ? host::Durability::Kill : host::Durability::PowerCut),
-          extensions(options.device, record),
-          runtime({lasting.clock, device, lasting.assets, lasting.fonts, lasting.graphics, audio, store,
-                   options.host.empty() ? static_cast<engine::Network&>(offline) : online, extensions},
+          network(options.host.empty() ? static_cast<engine::Network&>(offline) : online),
+          pages(network, lasting.assets), extensions(options.device, folder, record),
+          runtime({lasting.clock, device, lasting.assets, lasting.fonts, lasting.graphics, audio, store, network, pages,
+                   extensions},
                   options.seed)
     {
         runtime.density = screen.density();
@@ -76,6 +78,8 @@ public:
     host::FileStore store;
     OfflineNetwork offline;
     host::CurlNetwork online;
+    engine::Network& network;
+    host::HtmlPages pages;
     RecordingExtensions extensions;
     engine::Runtime runtime;
     std::optional<velmora::App> app;
@@ -171,7 +175,9 @@ void Driver::frames(int count)
 {
     auto& current = run();
     for (int frame = 0; frame < count && isRunning(); ++frame) {
-        current.online.settle(kRequestPatience);
+        do
+            current.online.settle(kRequestPatience);
+        while (current.pages.settle());
         lasting_->clock.tick();
         if (current.runtime.frameRate > 0)
             current.runtime.step();

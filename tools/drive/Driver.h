@@ -109,7 +109,8 @@ public:
         throw std::runtime_error{std::string{path} + " is not a " + className(typeid(T))};
     }
     Survey survey();
-    // The record's lines since the last call: "sound SYMBOL", "browser URL", "extension FUNCTION ARGS…".
+    // The record's lines since the last call: "sound SYMBOL", "browser URL", "extension FUNCTION ARGS…",
+    // "clipboard TEXT".
     std::vector<std::string> log() { return std::exchange(record.log, {}); }
 
     std::filesystem::path storeFolder();

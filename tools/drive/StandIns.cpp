@@ -1,5 +1,7 @@
 #include "drive/StandIns.h"
 
+#include "host/DesktopShare.h"
+
 #include <sstream>
 
 namespace drive {
@@ -73,8 +75,14 @@ std::unique_ptr<engine::Voice> RecordingAudio::play(std::string_view sound, doub
     return voice;
 }
 
-std::shared_ptr<engine::Extension> RecordingExtensions::open(std::string_view /*identifier*/)
+std::shared_ptr<engine::Extension> RecordingExtensions::open(std::string_view identifier)
 {
+    if (device_ == DeviceKind::Linux && identifier == host::DesktopShare::kIdentifier) {
+        return std::make_shared<host::DesktopShare>(folder_, [this](const std::string& text) {
+            record_.log.push_back("clipboard " + text);
+            return true;
+        });
+    }
     if (device_ != DeviceKind::Android && device_ != DeviceKind::Ios)
         return nullptr;
     auto extension = std::make_shared<RecordingExtension>(record_);

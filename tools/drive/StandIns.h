@@ -33,10 +33,14 @@ private:
     Record& record_;
 };
 
-// A phone has every extension that it is asked for; a desktop has none.
+// A phone has every extension that it is asked for; Windows has none. Linux shares as the real host does, but into
+// the record and the save's folder.
 class RecordingExtensions : public engine::Extensions {
 public:
-    RecordingExtensions(DeviceKind device, Record& record) : device_(device), record_(record) {}
+    RecordingExtensions(DeviceKind device, std::filesystem::path folder, Record& record)
+        : device_(device), folder_(std::move(folder)), record_(record)
+    {
+    }
 
     std::shared_ptr<engine::Extension> open(std::string_view identifier) override;
     // From the native side of every open extension.
@@ -44,6 +48,7 @@ public:
 
 private:
     DeviceKind device_;
+    std::filesystem::path folder_;
     Record& record_;
     std::vector<std::weak_ptr<engine::Extension>> opened_;
 };

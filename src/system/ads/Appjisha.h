@@ -1,25 +1,32 @@
 #pragma once
 
 #include "engine/Clip.h"
-#include "system/Main.h"
+#include "engine/Picture.h"
+#include "system/ads/HostedPage.h"
 
 namespace velmora {
 
-// The page of the publisher's other apps. It reports to `Main` when it has closed.
+class Main;
+
+// The wall with the page of the publisher's other apps. The page loads at the first opening and is kept for the run;
+// until it is there the wall shows its loading animation. It reports to `Main` when it has closed.
 class Appjisha : public engine::Clip {
 public:
-    Appjisha(Main& main, const engine::Picture& /*haikei*/, const engine::Picture& /*closeButton*/,
-             const engine::Picture& /*title*/)
-        : main_(main)
-    {
-    }
+    Appjisha(Main& main, const engine::Picture& haikei, const engine::Picture& closeButton,
+             const engine::Picture& title);
 
-    void _start() {}
-    void call_stop(int flag) { main_.call_appJisha_stop(flag); }
+    void _start();
+    void call_stop(int flag);
     bool isShown() const { return parent() != nullptr; }
 
 private:
+    void fitDisplay();
+    void refresh();
+
     Main& main_;
+    engine::Clip& loading_;
+    HostedPage adZengamen_;
+    engine::Connection closing_;
 };
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
-#include "system/MyTweet.h"
+#include "system/share/MyTweet.h"
 
 #include "common/MyUtil.h"
+#include "system/Platform.h"
 #include "system/PublisherPages.h"
 
 namespace velmora {
@@ -10,9 +11,12 @@ MyTweet::MyTweet(std::string_view domain, std::string_view appName, std::string_
 {
 }
 
-void MyTweet::_send_for_image(std::string_view text, const engine::Picture& /*picture*/)
+void MyTweet::_send_for_image(std::string_view text, const engine::Picture& picture)
 {
-    _tw(message(text));
+    if (platform::isIOS() || platform::isWindows())
+        _tw(message(text));
+    else
+        tweetANE_.tweet_img(message(text), picture);
 }
 
 std::string MyTweet::message(std::string_view text) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Picture.h"
+#include "system/share/TweetANE.h"
 
 #include <string_view>
 
@@ -12,6 +12,7 @@ class MyTweet {
 public:
     MyTweet(std::string_view domain, std::string_view appName, std::string_view appPrefix);
 
+    // Through the native extension; on iOS and Windows through the publisher's share page, without the picture.
     void _send_for_image(std::string_view text, const engine::Picture& picture);
 
 private:
@@ -21,6 +22,7 @@ private:
     std::string domain_;
     std::string appName_;
     std::string storeLink_;
+    TweetANE tweetANE_;
 };
 
 }  // namespace velmora
