@@ -65,7 +65,11 @@ void Shell::boot()
 
     kill();
     launchEmpty();
-    const Settings settings{.publisherHost = "pub.test", .bannerUnit = "/1/banner", .rectangleUnit = "/1/rectangle"};
+    const Settings settings{.publisherHost = options.host.empty() ? "pub.test" : options.host,
+                            .bannerUnit = "/1/banner",
+                            .rectangleUnit = "/1/rectangle",
+                            .clickHostFragment = "click.ads.invalid",
+                            .descriptorNamespace = "shell/12.9"};
     runtime().stage().add<Main>(settings, screens);
     settle();
     calls_.clear();

@@ -70,7 +70,7 @@ protected:
     Speakers ports;
     ManualClock clock;
     MemoryStore store;
-    engine::Runtime runtime{{clock, ports, ports, ports, ports, ports, store, ports, ports}, 1};
+    engine::Runtime runtime{{clock, ports, ports, ports, ports, ports, store, ports, ports, ports}, 1};
     SoundMaster sounds{store};
 };
 
