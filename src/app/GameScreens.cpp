@@ -10,9 +10,12 @@
 #include "game/hud/Stardust.h"
 
 // Title and opening
+#include "game/title/Push_pop.h"
+#include "game/title/StartScene.h"
 #include "game/title/TitleScene.h"
 
 // Settings
+#include "game/settings/Setting_pop.h"
 
 // Main screen
 #include "game/main/Galaxy_pop.h"
@@ -43,9 +46,11 @@ Screens gameScreens()
     Screens screens;
 
     // Title and opening
+    screens.add<StartScene>(SceneId::StartScene);
     screens.add<TitleScene>(SceneId::TitleScene);
 
     // Settings
+    screens.settingsDialog = [] { return engine::make<Setting_pop>(); };
 
     // Main screen
     screens.add<GameScene>(SceneId::GameScene);
@@ -70,6 +75,7 @@ void bindSymbols(engine::Library& library)
     library.bind<Stardust>("Stardust");
 
     // Title and opening
+    library.bind<Push_pop>("Push_pop");
 
     // Settings
 

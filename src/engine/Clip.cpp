@@ -9,13 +9,13 @@
 namespace engine {
 namespace {
 
-void stopClipsIn(const Container& container)
+void forEachClipIn(const Container& container, void (*action)(Clip&))
 {
     for (const auto& child : container.children()) {
         if (auto* clip = dynamic_cast<Clip*>(child.get()))
-            clip->stop();
+            action(*clip);
         if (const auto* holder = dynamic_cast<const Container*>(child.get()))
-            stopClipsIn(*holder);
+            forEachClipIn(*holder, action);
     }
 }
 
@@ -43,7 +43,13 @@ int Clip::frameOf(std::string_view label) const
 void Clip::stopAll()
 {
     stop();
-    stopClipsIn(*this);
+    forEachClipIn(*this, [](Clip& clip) { clip.stop(); });
+}
+
+void Clip::restartAll()
+{
+    gotoAndPlay(1);
+    forEachClipIn(*this, [](Clip& clip) { clip.gotoAndPlay(1); });
 }
 
 void Clip::gotoAndPlay(int frame)

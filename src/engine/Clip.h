@@ -33,6 +33,8 @@ public:
     void stop() { playing_ = false; }
     // Stops this clip and every clip inside it.
     void stopAll();
+    // Plays this clip and every clip inside it from frame 1.
+    void restartAll();
     // Going to a frame runs its script at once, also when the clip already stands there.
     void gotoAndPlay(int frame);
     void gotoAndStop(int frame);

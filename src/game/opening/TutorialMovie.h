@@ -4,9 +4,9 @@
 
 namespace velmora {
 
-// The opening: a drawn short in which the professor tells the story and teaches the game. The symbol holds the
-// pictures, the words and the stops; this class turns its pages on a tap, plays its sound cues and reports its end. A
-// replay has a skip button and leaves out the first-timer's send-off.
+// The opening: a drawn short in which the professor tells the story and teaches the game. The symbol holds the shots,
+// the words and the stops; this class turns the pages on a tap, plays the sound cues and reports the end. A replay has a
+// skip button and leaves out the newcomer's send-off.
 class TutorialMovie : public engine::Clip {
 public:
     enum class Cue { Music, Click, Warp, Ufo, Chime };
@@ -24,6 +24,7 @@ public:
     static void stopSound(Cue cue);
 
 private:
+    void onFrameEntered();
     void turnPage();
     void skip();
     void _end();
