@@ -5,8 +5,8 @@
 namespace velmora {
 
 // The opening: a drawn short in which the professor tells the story and teaches the game. The symbol holds the shots,
-// the words and the stops; this class turns the pages on a tap, plays the sound cues and reports the end. A replay has a
-// skip button and leaves out the newcomer's send-off.
+// the words and the stops; this class turns the pages on a tap, plays the sound cues and reports the end. A replay has
+// a skip button and leaves out the newcomer's send-off.
 class TutorialMovie : public engine::Clip {
 public:
     enum class Cue { Music, Click, Warp, Ufo, Chime };

@@ -1,6 +1,7 @@
 #include "game/settings/Setting_pop.h"
 
 #include "common/MyUtil.h"
+#include "engine/Store.h"
 #include "engine/TextField.h"
 #include "system/PublisherPages.h"
 #include "system/Services.h"

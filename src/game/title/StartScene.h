@@ -4,7 +4,8 @@
 
 namespace velmora {
 
-// A silent emblem that shows for two seconds and then gives way to the title. It is registered, but no screen enters it.
+// A silent emblem that shows for two seconds and then gives way to the title. It is registered, but no screen enters
+// it.
 class StartScene : public IFScene {
 public:
     StartScene();

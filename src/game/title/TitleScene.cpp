@@ -1,5 +1,6 @@
 #include "game/title/TitleScene.h"
 
+#include "engine/Store.h"
 #include "game/title/Push_pop.h"
 #include "system/Services.h"
 

@@ -6,8 +6,8 @@ namespace velmora {
 
 class Push_pop;
 
-// The first screen of every run. It waits for the publisher's promotion and, on iOS, for the notice about notifications,
-// then plays the title animation and enters the main scene by itself.
+// The first screen of every run. It waits for the publisher's promotion and, on iOS, for the notice about
+// notifications, then plays the title animation and enters the main scene by itself.
 class TitleScene : public IFScene {
 public:
     TitleScene();
