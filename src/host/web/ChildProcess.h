@@ -26,7 +26,8 @@ private:
 };
 
 // Runs a function in a copy of this process, where it may hang, crash or eat memory without harm to the game. The copy
-// has one thread and no open files, so the function must take no lock that another thread could hold.
+// has one thread and no open files, and a lock that another thread held at that moment stays held in it: then it, too,
+// ends at its time limit.
 class ChildProcess {
 public:
     struct Limits {

@@ -1,5 +1,9 @@
 #include "host/web/PageCanvas.h"
 
+#include "host/Raster.h"
+
+#include <glm/common.hpp>
+
 #include <array>
 #include <bit>
 
@@ -80,7 +84,7 @@ void PageCanvas::fill(const litehtml::position& box, const litehtml::border_radi
     cairo_fill(cairo_.get());
 }
 
-void PageCanvas::drawPicture(engine::Pixels& pixels, const litehtml::background_paint& background)
+void PageCanvas::drawPicture(const engine::Pixels& picture, const litehtml::background_paint& background)
 {
     const litehtml::position tile{background.position_x, background.position_y, background.image_size.width,
                                   background.image_size.height};
@@ -94,6 +98,12 @@ void PageCanvas::drawPicture(engine::Pixels& pixels, const litehtml::background_
         covered = {covered.x, tile.y, covered.width, tile.height};
 
     auto* cairo = cairo_.get();
+    // Cairo's own way of shrinking smoothly is many times slower.
+    Point onCanvas{tile.width, tile.height};
+    cairo_user_to_device_distance(cairo, &onCanvas.x, &onCanvas.y);
+    const glm::ivec2 size = glm::min(glm::ceil(onCanvas), Point{picture.width, picture.height});
+    auto pixels = reduced(picture, size.x, size.y);
+
     pushClip(background.border_box, background.border_radius);
     for (const auto& box : {background.clip_box, covered}) {
         trace(box, {});
@@ -104,6 +114,7 @@ void PageCanvas::drawPicture(engine::Pixels& pixels, const litehtml::background_
     cairo_set_source_surface(cairo, surfaceOver(pixels.rgba.data(), pixels.width, pixels.height).get(), 0, 0);
     cairo_pattern_set_extend(cairo_get_source(cairo),
                              repeat == litehtml::background_repeat_no_repeat ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
     cairo_paint(cairo);
     popClip();
 }

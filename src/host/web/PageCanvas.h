@@ -19,7 +19,7 @@ public:
 
     void fillAll(litehtml::web_color color);
     void fill(const litehtml::position& box, const litehtml::border_radiuses& radii, litehtml::web_color color);
-    void drawPicture(engine::Pixels& pixels, const litehtml::background_paint& background);
+    void drawPicture(const engine::Pixels& picture, const litehtml::background_paint& background);
     void drawBorders(const litehtml::position& box, const litehtml::borders& borders);
     void drawText(const char* text, const PageFont& font, engine::Point pen, litehtml::web_color color);
 

@@ -57,7 +57,7 @@ const std::string* PageContainer::resource(const std::string& url)
     return nullptr;
 }
 
-engine::Pixels* PageContainer::picture(const std::string& url)
+const engine::Pixels* PageContainer::picture(const std::string& url)
 {
     const auto [entry, isNew] = pictures_.try_emplace(url);
     try {
@@ -151,7 +151,7 @@ void PageContainer::draw_background(Handle, const litehtml::background_paint& ba
         canvas_->fillAll(background.color);
     else
         canvas_->fill(background.clip_box, background.border_radius, background.color);
-    if (auto* pixels = picture(resolve(background.image, background.baseurl.c_str())))
+    if (const auto* pixels = picture(resolve(background.image, background.baseurl.c_str())))
         canvas_->drawPicture(*pixels, background);
 }
 

@@ -27,7 +27,7 @@ private:
     };
 
     const std::string* resource(const std::string& url);
-    engine::Pixels* picture(const std::string& url);
+    const engine::Pixels* picture(const std::string& url);
 
     Handle create_font(const char* family, int size, int weight, litehtml::font_style, unsigned decoration,
                        litehtml::font_metrics* metrics) override;
