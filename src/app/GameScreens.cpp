@@ -30,8 +30,14 @@
 // Galaxy worlds
 
 // Planet screen
+#include "game/planet/Alien_Model.h"
+#include "game/planet/SP_AC_1_1.h"
+#include "game/planet/UpgradeEffect.h"
+#include "game/planet/UpgradeScene.h"
 
 // Planet dialogs
+#include "game/planet/Living_pop.h"
+#include "game/planet/Shousai_pop.h"
 
 // Exploration
 
@@ -56,6 +62,7 @@ Screens gameScreens()
     screens.add<GameScene>(SceneId::GameScene);
 
     // Planet screen
+    screens.add<UpgradeScene>(SceneId::UpgradeScene);
 
     // Exploration
 
@@ -91,8 +98,14 @@ void bindSymbols(engine::Library& library)
     // Galaxy worlds
 
     // Planet screen
+    library.bind<Alien_Model>("Alien_Model");
+    library.bind<OneShotClip>("SunFlare");
+    library.bind<SP_AC_1_1>("SP_AC_1_1");
+    library.bind<UpgradeEffect>("UpgradeEffect");
 
     // Planet dialogs
+    library.bind<Living_pop>("Living_pop");
+    library.bind<Shousai_pop>("Shousai_pop");
 
     // Exploration
 

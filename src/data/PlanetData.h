@@ -53,7 +53,8 @@ public:
     // The multiplier of a special planet of that level; 1 below level 1 and for an ordinary planet.
     double getBairitsu(int level) const;
     // The multiplier of its present level in whole percent, as the player reads it.
-    int bonusPercent() const { return toInt(getBairitsu(getMyLevel()) * 100); }
+    int bonusPercent(int level) const { return toInt(getBairitsu(level) * 100); }
+    int bonusPercent() const { return bonusPercent(getMyLevel()); }
 
     // The whole stars in the storage, before the galaxy's bonus.
     double getNowProduct() const { return nowProduct_; }

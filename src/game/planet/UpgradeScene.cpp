@@ -1,0 +1,320 @@
+#include "game/planet/UpgradeScene.h"
+
+#include "data/Moves.h"
+#include "game/hud/Breadcrumbs.h"
+#include "game/hud/Header.h"
+#include "game/hud/Rankup_pop.h"
+#include "game/hud/StarFlight.h"
+#include "game/hud/Stardust.h"
+#include "game/planet/Living_pop.h"
+#include "game/planet/Shousai_pop.h"
+#include "game/planet/UpgradeEffect.h"
+#include "system/Services.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kFlyingStars = 16;
+
+}  // namespace
+
+UpgradeScene::UpgradeScene()
+    : IFScene("UpgradeScene"), header_(child<Header>("_header")), breadcrumbs_(child<Breadcrumbs>("_midashiMC")),
+      stardust_(child<Stardust>("_stardust")), upgradeEffect_(child<UpgradeEffect>("upgradeEffect")),
+      rankup_pop_(child<Rankup_pop>("rankup_pop")), living_pop_(child<Living_pop>("living_pop")),
+      shousai_pop_(child<Shousai_pop>("shousai_pop")), starFlight_(add<StarFlight>(header_, kFlyingStars)),
+      planetView_(*this), glow_(*this), walkers_(child<Clip>("walkersContainer")),
+      resident_(child<Clip>("alienContainer"), child<Clip>("talkyBox")), collectBox_(child<Clip>("collect_box")),
+      skipBox_(child<Clip>("skip_box")), specialBox_(child<Clip>("sp_menu_box")),
+      menu_(child<Clip>("upgrade_btn"), child<Clip>("menu_box"))
+{
+    const double margin = Main::getInstance().verticalMargin();
+    child("history_btn").y -= margin;
+    child("back_btn").y += margin;
+
+    breadcrumbs_.setActive(Breadcrumbs::Crumb::Universe, true);
+    breadcrumbs_.setActive(Breadcrumbs::Crumb::Galaxy, true);
+    stardust_.setSpeed(Stardust::kCalmSpeed);
+    starFlight_.plan(collectBox_.bottleCentre());
+    living_pop_._init([this] { _load(); });
+    upgradeEffect_.onFlash = [this] { _load(); };
+    upgradeEffect_.onFinished = [this] { upgradeEffectArriveTotalFrame(); };
+}
+
+void UpgradeScene::_start()
+{
+    const auto& main = Main::getInstance();
+    soundMaster().playBGM(SoundMaster::BGM_STAGE1);
+    planetData_ =
+        savedata().getPlanetData(main.readGroupNo, main.readSpecialFlg ? kSpecialPlanetNo : main.readPlanetNo);
+    if (!planetData_) {
+        sceneController().goBack();
+        return;
+    }
+    _load();
+    startLoop();
+    listen();
+    ad_fotter()._start();
+}
+
+void UpgradeScene::_taiki()
+{
+    glow_.pause();
+    myClickManager().removeEventListenerAll(*this);
+    stopLoop();
+}
+
+void UpgradeScene::_fukki()
+{
+    soundMaster().playBGM(SoundMaster::BGM_STAGE1);
+    startLoop();
+    listen();
+    header_.header_reload();
+}
+
+void UpgradeScene::_remove()
+{
+    _taiki();
+    upgradeEffect_.stop();
+    adManager()._adStopAll();
+}
+
+void UpgradeScene::_delete()
+{
+    stardust_._remove();
+    living_pop_._remove();
+    shousai_pop_._remove();
+}
+
+void UpgradeScene::listen()
+{
+    const auto clicking = [this](std::function<void()> action) {
+        return unlessCelebrating([action = std::move(action)] {
+            soundMaster().playSE(SoundMaster::SE_CLICK);
+            action();
+        });
+    };
+    const auto leavingFor = [&](BackScale scaleNo) { return clicking([this, scaleNo] { gotoBackScene(scaleNo); }); };
+    const auto stepping = [&](PlanetData* (Savedata::*neighbour)(int, int)) {
+        return clicking(
+            [this, neighbour] { stepTo((savedata().*neighbour)(planetData_->getMyGroup(), planetData_->slotNo())); });
+    };
+
+    header_.listen(clicking([] { sceneController().addScene(SceneId::ArtifactScene); }),
+                   [this] { return isCelebrating_; });
+    breadcrumbs_.listen(leavingFor(BackScale::Overview), leavingFor(BackScale::Galaxy));
+    resident_.listen();
+
+    auto& touches = myClickManager();
+    touches.addEventListener(child("back_btn"), leavingFor(BackScale::Planet));
+    touches.addEventListener(child("prev_btn"), stepping(&Savedata::getPrevPlanetData));
+    touches.addEventListener(child("next_btn"), stepping(&Savedata::getNextPlanetData));
+    touches.addEventListener(child("history_btn"),
+                             clicking([this] { shousai_pop_._view(child("history_btn"), *planetData_); }));
+    touches.addEventListener(menu_.openButton(), unlessCelebrating([this] { menu_.open_upgrade_btn(*planetData_); }));
+    touches.addEventListener(menu_.closeButton(), [this] { menu_.upgrade_cancel(); });
+    touches.addEventListener(menu_.buyButton(), [this] { _upgrade_btn(); });
+    touches.addEventListener(skipBox_.skip_done_btn(), [this] { _skip_btn(); });
+    touches.addEventListener(collectBox_.collect_btn(), [this] { _collect_btn(); });
+}
+
+std::function<void()> UpgradeScene::unlessCelebrating(std::function<void()> action)
+{
+    return [this, action = std::move(action)] {
+        if (!isCelebrating_)
+            action();
+    };
+}
+
+void UpgradeScene::play_loop()
+{
+    savedata().play_loop();
+    auto& planet = *planetData_;
+    if (planet.isSpecial()) {
+        specialBox_.sp_menu_reload(planet);
+        toSpecialUpgrade();
+    } else if (rankupStateOf(planet) != RankupState::None && skipBox_.tick()) {
+        skipBox_.skip_menu_reload(planet);
+        checkConstruction();
+    }
+    planet.my_loop();
+
+    collectBox_.making_loop(planet);
+    collectBox_.wave_loop();
+    glow_.aura_loop(planet);
+    menu_.play_loop(planet);
+    walkers_.walker_loop();
+    resident_.play_loop();
+    breadcrumbs_.play_loop();
+    stardust_.play_loop();
+    starFlight_.play_loop();
+    shousai_pop_.play_loop();
+    rankup_pop_.play_loop();
+}
+
+void UpgradeScene::_load()
+{
+    planetData_->_reload();
+    showPlanet();
+
+    // A level-up comes first: its dialog's close refreshes again, and so brings the alien's.
+    if (planetData_->isSpecial())
+        toSpecialUpgrade();
+    else
+        checkConstruction();
+    if (checkLivingAliens())
+        living_pop_._start(*planetData_);
+}
+
+void UpgradeScene::showPlanet()
+{
+    const auto& planet = *planetData_;
+    const bool isBuilding = rankupStateOf(planet) != RankupState::None;
+    if (planet.isSpecial())
+        specialBox_.sp_menu_reload(planet);
+    else if (isBuilding)
+        skipBox_.skip_menu_reload(planet);
+    else
+        collectBox_.collect_menu_reload(planet);
+    specialBox_.setShown(planet.isSpecial());
+    skipBox_.setShown(isBuilding);
+    collectBox_.setShown(!planet.isSpecial() && !isBuilding);
+
+    menu_.reset(planet);
+    planetView_.show(planet);
+    walkers_.show(planet);
+    resident_.show(planet);
+    glow_.reset(planet);
+    header_.header_reload();
+    breadcrumbs_.showPlace(planet.getMyGroup(), planet.slotNo());
+}
+
+bool UpgradeScene::checkLivingAliens() const
+{
+    return !isCelebrating_ && rankupStateOf(*planetData_) == RankupState::None &&
+           planetData_->getMyLevel() >= kAlienLevel && !isAlienAnnounced(*planetData_);
+}
+
+void UpgradeScene::_collect_btn()
+{
+    // The box still takes taps while it fades after a step to the special planet.
+    if (planetData_->isSpecial() || starFlight_.isPlaying())
+        return;
+    const double before = savedata().money();
+    const double collected = moves::collect(savedata(), *planetData_);
+    soundMaster().playSE(SoundMaster::SE_GET_STAR);
+    savedata()._save("collect!!");
+    _load();
+    starFlight_.play(before, before + collected);
+    collectBox_.emptyBottle();
+}
+
+void UpgradeScene::_upgrade_btn()
+{
+    // The stars that wait in the bottle do not count towards the price.
+    if (!moves::canStartRankup(savedata(), *planetData_)) {
+        if (rankupStateOf(*planetData_) == RankupState::None)
+            soundMaster().playSE(SoundMaster::SE_FAILED);
+        else
+            _load();
+        return;
+    }
+    _collect_btn();
+    soundMaster().playSE(SoundMaster::SE_CLICK);
+    moves::startRankup(savedata(), *planetData_);
+    savedata()._save("upgradeScene");
+    _load();
+}
+
+void UpgradeScene::_skip_btn()
+{
+    const int groupNo = planetData_->getMyGroup();
+    const int planetNo = planetData_->getPlanetNo();
+    // The button outlasts its construction until the next tick, and its box fades after a step to another planet.
+    if (rankupStateOf(*planetData_) != RankupState::Building || savedata().rankupSecondsLeft(groupNo, planetNo) == 0)
+        return;
+    if (savedata().crystal() < skipBox_.cost_crystal()) {
+        soundMaster().playSE(SoundMaster::SE_FAILED);
+        return;
+    }
+    soundMaster().playSE(SoundMaster::SE_CLICK);
+    savedata().setCrystal(savedata().crystal() - skipBox_.cost_crystal());
+    // A stamp of 0 reads as long past, so the next frame finishes the construction.
+    savedata().setRankupTimeStamp(groupNo, planetNo, 0);
+    savedata()._save("skip_btn save");
+    header_.header_reload();
+    skipBox_.makeTickDue();
+}
+
+void UpgradeScene::checkConstruction()
+{
+    const int groupNo = planetData_->getMyGroup();
+    const int planetNo = planetData_->getPlanetNo();
+    if (rankupStateOf(*planetData_) == RankupState::Building && savedata().rankupSecondsLeft(groupNo, planetNo) == 0) {
+        savedata().setRankupFlg(groupNo, planetNo, RankupState::Finished);
+        savedata()._save("upgrade.rankup_nokori_loop()");
+    }
+    if (rankupStateOf(*planetData_) == RankupState::Finished && !Main::getInstance().isSettingOpen())
+        _rankup_comp();
+}
+
+void UpgradeScene::_rankup_comp()
+{
+    if (isCelebrating_)
+        return;
+    moves::finishRankup(savedata(), *planetData_);
+    savedata()._save("rankup_comp");
+    celebrate();
+}
+
+void UpgradeScene::toSpecialUpgrade()
+{
+    if (isCelebrating_ || !moves::raiseSpecialPlanet(savedata(), planetData_->getMyGroup()))
+        return;
+    savedata()._save("sp_upgrade");
+    celebrate();
+}
+
+void UpgradeScene::celebrate()
+{
+    isCelebrating_ = true;
+    soundMaster().playSE(SoundMaster::SE_UPGRADE);
+    upgradeEffect_.fire();
+}
+
+void UpgradeScene::upgradeEffectArriveTotalFrame()
+{
+    rankup_pop_._start(*planetData_, [this] { notifyCloseRankupPop(); });
+}
+
+void UpgradeScene::notifyCloseRankupPop()
+{
+    isCelebrating_ = false;
+    _load();
+}
+
+void UpgradeScene::stepTo(PlanetData* neighbour)
+{
+    if (!neighbour)
+        return;
+    planetData_ = neighbour;
+    auto& main = Main::getInstance();
+    main.readSpecialFlg = neighbour->isSpecial();
+    main.readGroupNo = neighbour->getMyGroup();
+    main.readPlanetNo = neighbour->getPlanetNo();
+    _load();
+}
+
+void UpgradeScene::gotoBackScene(BackScale scaleNo)
+{
+    auto& main = Main::getInstance();
+    main.back_scaleNo = scaleNo;
+    if (scaleNo == BackScale::Planet) {
+        main.readGroupNo = planetData_->getMyGroup();
+        main.readPlanetNo = planetData_->slotNo();
+    }
+    sceneController().hurryNextChange();
+    sceneController().goBack();
+}
+
+}  // namespace velmora

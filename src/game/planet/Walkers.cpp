@@ -1,0 +1,98 @@
+#include "game/planet/Walkers.h"
+
+#include "common/MyUtil.h"
+#include "common/Utility.h"
+#include "data/PlanetData.h"
+#include "engine/Library.h"
+#include "engine/Runtime.h"
+#include "game/planet/WalkerPaths.h"
+
+#include <cmath>
+#include <ranges>
+
+namespace velmora {
+namespace {
+
+using MyUtil::xGetRandom;
+
+constexpr int kPoolSize = 20;
+constexpr int kWalkersPerLevel = 2;
+
+std::vector<int> shuffledStartAngles()
+{
+    constexpr int kSpacing = 5;
+    std::vector<int> angles;
+    for (int angle = 0; angle < 360; angle += kSpacing)
+        angles.push_back(angle);
+    return Utility::shuffle(std::move(angles));
+}
+
+// Half of them stand still, and the others go at up to half a degree a frame.
+double randomSpeed()
+{
+    constexpr int kSteps = 50;
+    if (xGetRandom(1, 2) == 1)
+        return 0;
+    const int draw = xGetRandom(1, kSteps);
+    return std::min(draw, kSteps - draw) / static_cast<double>(kSteps);
+}
+
+}  // namespace
+
+void Walkers::show(const PlanetData& planet)
+{
+    container_.visible = rankupStateOf(planet) == RankupState::None;
+    if (home_ != &planet)
+        setAliens(planet);
+    if (isAlienAnnounced(planet))
+        setViewAliens(kWalkersPerLevel * planet.getMyLevel());
+}
+
+void Walkers::setAliens(const PlanetData& planet)
+{
+    home_ = &planet;
+    shape_ = shapeOf(planet);
+    container_.removeChildren();
+    walkers_.clear();
+
+    const auto angles = shuffledStartAngles();
+    for (const int angle : angles | std::views::take(kPoolSize)) {
+        const auto clip = engine::runtime().library().create(walkerSymbol(planet));
+        clip->visible = false;
+        clip->rotation = angle;
+        clip->gotoAndStop(xGetRandom(1, clip->totalFrames()));
+        container_.addChild(clip);
+        walkers_.push_back({clip, randomSpeed(), xGetRandom(1, 2)});
+    }
+}
+
+void Walkers::setViewAliens(int count)
+{
+    for (const auto& walker : walkers_ | std::views::take(count)) {
+        walker.clip->visible = true;
+        walker.clip->play();
+    }
+    walker_loop();
+}
+
+void Walkers::walker_loop()
+{
+    for (const auto& walker : walkers_) {
+        walker.clip->setPosition(placeOf(walker));
+        walker.clip->rotation = std::remainder(walker.clip->rotation + walker.mySpeed, 360);
+    }
+}
+
+engine::Point Walkers::placeOf(const Walker& walker) const
+{
+    // An upright walker stands at the top of its path.
+    const int angle = static_cast<int>(walker.clip->rotation - 90 + walker.mySpeed);
+    switch (shape_) {
+    case PlanetShape::Twins: return getTwinsPositionByRotation(angle, walker.twinsNo);
+    case PlanetShape::BlackHole: return getBlackholePositionByRotation(angle);
+    case PlanetShape::Disc: break;
+    }
+    return getPositionByRotation(angle);
+}
+
+}  // namespace velmora
