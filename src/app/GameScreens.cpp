@@ -42,6 +42,8 @@
 // Exploration
 
 // Mine
+#include "game/mine/ArtifactScene.h"
+#include "game/mine/DiamondLvup_pop.h"
 
 // Catalogue
 
@@ -67,6 +69,7 @@ Screens gameScreens()
     // Exploration
 
     // Mine
+    screens.add<ArtifactScene>(SceneId::ArtifactScene);
 
     // Catalogue
 
@@ -110,6 +113,7 @@ void bindSymbols(engine::Library& library)
     // Exploration
 
     // Mine
+    library.bind<DiamondLvup_pop>("DiamondLvup_pop");
 
     // Catalogue
 }

@@ -1,0 +1,15 @@
+#include "game/mine/Diamond_pop.h"
+
+namespace velmora {
+
+void Diamond_pop::_start(std::function<void()> endFunc)
+{
+    if (isStarted())
+        return;
+    show(std::move(endFunc));
+    closeOnTap(child("_dialog.ok_btn"));
+    fadeInBackdrop();
+    playOpening();
+}
+
+}  // namespace velmora

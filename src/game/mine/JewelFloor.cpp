@@ -1,0 +1,82 @@
+#include "game/mine/JewelFloor.h"
+
+#include "common/MyUtil.h"
+#include "game/mine/Jewel.h"
+#include "game/mine/JewelPickup.h"
+#include "system/Services.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kFloorLeft = 50;
+constexpr int kFloorRight = 600;
+constexpr int kFarthestThrow = 500;
+constexpr int kFloorTop = 680;
+constexpr int kFloorBottom = 840;
+
+engine::Point randomPlace(int right)
+{
+    const double x = MyUtil::xGetRandom(kFloorLeft, right);
+    const double y = MyUtil::xGetRandom(kFloorTop, kFloorBottom);
+    return {x, y};
+}
+
+}  // namespace
+
+JewelFloor::JewelFloor(engine::Clip& scene, const engine::DisplayObject& counter, std::function<void()> onCollected)
+    : jewelContainer_(scene.child<engine::Clip>("jewelContainer")),
+      pickupContainer_(scene.child<engine::Clip>("pickupContainer")), counter_(counter),
+      onCollected_(std::move(onCollected))
+{
+}
+
+void JewelFloor::restore(const JewelCounts& counts)
+{
+    for (int kind = 1; kind <= CRYSTAL_PATTERN; ++kind) {
+        for (int laid = 0; laid < counts[kind]; ++laid)
+            putCrystal(kind);
+    }
+}
+
+void JewelFloor::throwJewel()
+{
+    makeJewel(MyUtil::xGetRandom(1, CRYSTAL_PATTERN)).flyTo(randomPlace(kFarthestThrow));
+}
+
+JewelCounts JewelFloor::counts() const
+{
+    JewelCounts counts{};
+    for (const auto* jewel : jwArray_)
+        ++counts[jewel->myPattern];
+    return counts;
+}
+
+void JewelFloor::putCrystal(int kind)
+{
+    auto& jewel = makeJewel(kind);
+    jewel.setPosition(randomPlace(kFloorRight));
+    // Jewels that are laid together should not twinkle in step.
+    auto& aura = jewel.child<engine::Clip>("aura");
+    aura.gotoAndPlay(MyUtil::xGetRandom(1, aura.totalFrames()));
+}
+
+Jewel& JewelFloor::makeJewel(int kind)
+{
+    auto& jewel = jewelContainer_.add<Jewel>(kind);
+    jwArray_.push_back(&jewel);
+    myClickManager().addEventListenerOver(jewel, [this, &jewel] { collect(jewel); });
+    return jewel;
+}
+
+void JewelFloor::collect(Jewel& jewel)
+{
+    if (jewel.isFlying())
+        return;
+    pickupContainer_.add<JewelPickup>(jewel.toStage(), counter_.toStage());
+    myClickManager().removeEventListener(jewel);
+    std::erase(jwArray_, &jewel);
+    jewel.removeFromParent();
+    onCollected_();
+}
+
+}  // namespace velmora

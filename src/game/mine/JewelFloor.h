@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/SaveState.h"
+#include "engine/Clip.h"
+
+namespace velmora {
+
+class Jewel;
+
+// The jewels that wait on the mine's floor until a finger passes over them. One in flight counts as lying there, but
+// cannot be taken yet. Only their numbers last between visits, not their places.
+class JewelFloor {
+public:
+    // `onCollected` runs when a jewel has left the floor for the counter.
+    JewelFloor(engine::Clip& scene, const engine::DisplayObject& counter, std::function<void()> onCollected);
+
+    void restore(const JewelCounts& counts);
+    // A new jewel of any kind flies out of the crevice.
+    void throwJewel();
+
+    JewelCounts counts() const;
+    bool isFull() const { return jwArray_.size() >= MAX_EXIST_NUM; }
+
+private:
+    void putCrystal(int kind);
+    Jewel& makeJewel(int kind);
+    void collect(Jewel& jewel);
+
+    engine::Clip& jewelContainer_;
+    engine::Clip& pickupContainer_;
+    const engine::DisplayObject& counter_;
+    std::function<void()> onCollected_;
+    std::vector<Jewel*> jwArray_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,76 @@
+#include "common/Utility.h"
+#include "game/mine/Mine.h"
+
+namespace velmora::test {
+namespace {
+
+constexpr int kOpeningFrames = 12;
+
+TEST(MineHelp, OpensByItselfUntilItHasBeenClosedOnce)
+{
+    Mine mine{Save{}.tutorialDone()};
+    EXPECT_TRUE(mine.logged("sound ZukanSound"));
+    mine.frames(kOpeningFrames);
+    mine.dig();
+    EXPECT_EQ(savedata().getDiggPt(), 0) << "the dialog covers the digging area";
+    EXPECT_EQ(mine.storedNumber("saikutsuTutorialFlg"), 0);
+
+    mine.tap("Diamond_pop.ok_btn");
+    mine.awaitGone("Diamond_pop");
+    mine.restart().awaitScene("TitleScene");
+    mine.enter();
+    EXPECT_FALSE(mine.shown("Diamond_pop"));
+}
+
+TEST(MineHelp, TheButtonOpensItAgainAndAgainAndOkWaitsUntilItIsOpen)
+{
+    Mine mine{miner()};
+    for (int showing = 0; showing < 2; ++showing) {
+        mine.tap("help_btn");
+        mine.frames(4);
+        mine.tap("Diamond_pop.ok_btn");
+        mine.frames(kOpeningFrames);
+        mine.tap("Diamond_pop.ok_btn");
+        mine.awaitGone("Diamond_pop");
+    }
+    mine.dig();
+    EXPECT_EQ(savedata().getDiggPt(), 1);
+}
+
+TEST(MineLevelUp, TheLastJewelOfALevelShowsTheNewTimeWithAnAd)
+{
+    Mine mine{miner(59), {.device = drive::DeviceKind::Android}};
+    savedata().setDiamondExp(savedata().getMustDiamondExp(1) - 1);
+    const auto time = Utility::getTimeString(savedata().getDiamondEffective(2));
+    mine.dig();
+    EXPECT_TRUE(mine.logged("sound EffectLvUpSound"));
+    EXPECT_EQ(mine.storedNumber("crystalLv"), 2);
+    EXPECT_THAT(mine.text("effect_txt"), testing::HasSubstr(time));
+
+    mine.frames(42);
+    EXPECT_TRUE(mine.shown("lvupMC"));
+    mine.frames(6);
+    mine.tap("lvup_pop.ok_btn");
+    EXPECT_FALSE(ad_rectan_450().is_start());
+    mine.frames(kOpeningFrames);
+    EXPECT_TRUE(ad_rectan_450().is_start());
+    EXPECT_EQ(mine.text("time_txt"), time);
+
+    mine.tap("lvup_pop.ok_btn");
+    EXPECT_FALSE(ad_rectan_450().is_start());
+    mine.awaitGone("lvup_pop");
+    mine.swipeTopJewel();
+    EXPECT_EQ(mine.crystals(), 1);
+}
+
+TEST(MineLevelUp, TheLastLevelOnlyGathersExperience)
+{
+    Mine mine{miner(59).set("crystalLv", 10).set("crystalExp", 500)};
+    mine.dig();
+    EXPECT_FALSE(mine.shown("lvup_pop"));
+    EXPECT_EQ(mine.text("next_txt"), "최대 레벨입니다.");
+    EXPECT_EQ(mine.storedNumber("crystalExp"), 501);
+}
+
+}  // namespace
+}  // namespace velmora::test
