@@ -83,6 +83,9 @@ TEST(Digging, SuspendingAndLeavingSaveTheDigPointsAndTheWholeFloor)
     mine.suspend();
     EXPECT_EQ(mine.storedNumber("digg_pt"), 58);
     mine.resume();
+    mine.await("InterAdMC.close_btn");
+    mine.tap("InterAdMC.close_btn");
+    mine.awaitGone("InterAdMC");
 
     mine.dig(3);
     mine.tap("listMC_1");

@@ -13,7 +13,7 @@ TEST(MineHelp, OpensByItselfUntilItHasBeenClosedOnce)
     mine.frames(kOpeningFrames);
     mine.dig();
     EXPECT_EQ(savedata().getDiggPt(), 0) << "the dialog covers the digging area";
-    EXPECT_EQ(mine.storedNumber("saikutsuTutorialFlg"), 0);
+    EXPECT_FALSE(savedata().getSaikutsuTutorialFlg());
 
     mine.tap("Diamond_pop.ok_btn");
     mine.awaitGone("Diamond_pop");
