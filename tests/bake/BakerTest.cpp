@@ -85,7 +85,7 @@ protected:
 
 TEST_F(Baker, LevelsAndTagsChooseWhatShows)
 {
-    write("art/planet.svg", svg("data-levels='3' data-pictures='P_{level} M_{level}:15'",
+    write("art/planet.svg", svg("data-levels='3' data-pictures='P_{level} M_{level}:15*2'",
                                 cell(0, "fill='red' class='until-2'") + cell(1, "fill='lime' class='from-2 until-2'") +
                                     cell(2, "style='fill:blue' class='from-3'")));
     write("art/alien.svg", svg("data-pictures='C@calm E:60@moved Plain'",
@@ -102,7 +102,7 @@ TEST_F(Baker, LevelsAndTagsChooseWhatShows)
         EXPECT_EQ(colours(name), expected) << name;
     EXPECT_EQ(
         index()["pictures"]["M_2"],
-        (json{{"file", "pictures/M_2.png"}, {"width", 15}, {"height", 5}, {"pixelWidth", 30}, {"pixelHeight", 10}}));
+        (json{{"file", "pictures/M_2.png"}, {"width", 15}, {"height", 5}, {"pixelWidth", 60}, {"pixelHeight", 20}}));
 }
 
 TEST_F(Baker, ASheetsPicturesAreCutOutAloneButMayUseEachOther)

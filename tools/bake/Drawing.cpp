@@ -135,10 +135,10 @@ std::string Drawing::textOf(const Picture& picture) const
     return toText(copy);
 }
 
-Picture Drawing::sized(std::string name, Box view, double width, double height) const
+Picture Drawing::sized(std::string name, Box view, double width, double height, double sharpness) const
 {
     const auto root = document_.document_element();
-    const double density = numberAt(root, "data-density", kDefaultDensity);
+    const double density = numberAt(root, "data-density", kDefaultDensity) * sharpness;
     const auto pixels = [&](double units) {
         const double count = std::round(units * density);
         if (!(count >= 1 && count <= kLargestSide))
@@ -168,7 +168,7 @@ std::vector<Picture> Drawing::sheetPictures() const
     return pictures;
 }
 
-// The entry has the form NAME[:WIDTH][@TAG].
+// The entry has the form NAME[:WIDTH][*FACTOR][@TAG].
 Picture Drawing::wholePicture(std::string entry) const
 {
     const auto root = document_.document_element();
@@ -177,9 +177,11 @@ Picture Drawing::wholePicture(std::string entry) const
     const Box view = root.attribute("viewBox") ? boxAt(root, "viewBox") : Box{0, 0, width, height};
 
     const std::string tag = cutAfter(entry, '@');
+    const std::string factor = cutAfter(entry, '*');
     const std::string wanted = cutAfter(entry, ':');
     const double scaledWidth = wanted.empty() ? width : parseNumber(wanted);
-    Picture picture = sized(entry, view, scaledWidth, height * scaledWidth / width);
+    Picture picture =
+        sized(entry, view, scaledWidth, height * scaledWidth / width, factor.empty() ? 1 : parseNumber(factor));
     picture.tag = tag;
     return picture;
 }

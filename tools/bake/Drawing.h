@@ -36,7 +36,7 @@ public:
     std::string textOf(const Picture& picture) const;
 
 private:
-    Picture sized(std::string name, Box view, double width, double height) const;
+    Picture sized(std::string name, Box view, double width, double height, double sharpness = 1) const;
     std::vector<Picture> sheetPictures() const;
     Picture wholePicture(std::string entry) const;
 
