@@ -28,6 +28,18 @@ std::string placeName(const BodyLayout& body)
     return name;
 }
 
+// Over a galaxy's own light a halo is only glare, and figures of full size would hide their neighbours.
+void trimForMiniature(const BasePlanetMC& planet)
+{
+    constexpr double kFigureScale = 0.55;
+    if (auto* halo = planet.halo())
+        halo->visible = false;
+    if (auto* figure = planet.getSeizaContainer()) {
+        figure->setScale(figure->scaleX * kFigureScale);
+        figure->setPosition(figure->position() * kFigureScale);
+    }
+}
+
 // Out to the farthest planet that has a level. The Moon has no orbit round the Sun.
 int exploredOrbits()
 {
@@ -59,6 +71,7 @@ MiniLayer::MiniLayer(int groupNo)
 void MiniLayer::addPlanet(const BodyLayout& body)
 {
     const auto planet = BasePlanetMC::create(groupNo_, body);
+    trimForMiniature(*planet);
     auto& place = child<Container>(placeName(body));
     place.addChild(planet);
     const bool crossesOrbits = groupNo_ == kSolarSystem && !planet->isSpecial();

@@ -1,5 +1,6 @@
 #include "game/galaxy/MiniLayerObserver.h"
 
+#include "engine/Bitmap.h"
 #include "engine/TextField.h"
 #include "game/galaxy/GalaxyHost.h"
 #include "game/galaxy/GalaxyViewport.h"
@@ -23,6 +24,18 @@ constexpr double kLongestTapMilliseconds = 250;
 bool isUnlocked(int groupNo)
 {
     return savedata().getSpPlanetLv(groupNo) > 0;
+}
+
+// The plates keep the margins that they are drawn with.
+void writeTitle(const engine::Clip& title, std::string_view galaxyName)
+{
+    auto& field = title.child<engine::TextField>("title_txt");
+    const double drawnWidth = field.width();
+    field.setText(galaxyName);
+    for (const auto* plateName : {"plate", "selectedPlate"}) {
+        auto& plate = title.child<engine::Panel>(plateName);
+        plate.size.x += (field.width() - drawnWidth) / plate.scaleX;
+    }
 }
 
 }  // namespace
@@ -50,7 +63,7 @@ void MiniLayerObserver::addGenerator(std::shared_ptr<MiniLayer> miniature)
 
     auto& title = add<Clip>("GalaxyTitleMC");
     title.touchable = false;
-    title.child<engine::TextField>("title_txt").setText(Pro::getCategolyName(groupNo));
+    writeTitle(title, Pro::getCategolyName(groupNo));
 
     auto tap = miniature->onTap().connect([this, groupNo] { _tapLayer(groupNo); });
     galaxies_.push_back({.miniature = std::move(miniature), .title = &title, .tap = std::move(tap)});
