@@ -40,6 +40,9 @@
 #include "game/planet/Shousai_pop.h"
 
 // Exploration
+#include "game/explore/DrivingStarEffect.h"
+#include "game/explore/Kansei_pop.h"
+#include "game/explore/ShopScene.h"
 
 // Mine
 #include "game/mine/ArtifactScene.h"
@@ -67,6 +70,7 @@ Screens gameScreens()
     screens.add<UpgradeScene>(SceneId::UpgradeScene);
 
     // Exploration
+    screens.add<ShopScene>(SceneId::ShopScene);
 
     // Mine
     screens.add<ArtifactScene>(SceneId::ArtifactScene);
@@ -111,6 +115,8 @@ void bindSymbols(engine::Library& library)
     library.bind<Shousai_pop>("Shousai_pop");
 
     // Exploration
+    library.bind<DrivingStarEffect>("DrivingStarEffect");
+    library.bind<Kansei_pop>("Kansei_pop");
 
     // Mine
     library.bind<DiamondLvup_pop>("DiamondLvup_pop");
