@@ -1,0 +1,120 @@
+#include "engine/TextField.h"
+#include "play/support/Game.h"
+#include "system/Main.h"
+
+#include <gmock/gmock.h>
+
+namespace velmora::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+const Save kPlayer = Save{}.tutorialDone().planet(1, 1, 1);
+
+void openSettings(Game& game)
+{
+    game.awaitScene("GameScene");
+    game.tap("setting_btn");
+    game.frames(10);
+    game.log();
+}
+
+std::string_view stateOf(Game& game, std::string_view toggle)
+{
+    return game.object<engine::Clip>(toggle).currentLabel();
+}
+
+TEST(Settings, TheSoundSwitchIsStoredAndClicksOnlyWhenItComesOn)
+{
+    Game game{kPlayer};
+    openSettings(game);
+    EXPECT_EQ(stateOf(game, "sound_btn"), "onFrame");
+    game.tap("sound_btn");
+    EXPECT_THAT(game.log(), IsEmpty());
+
+    openSettings(game.restart());
+    EXPECT_EQ(stateOf(game, "sound_btn"), "offFrame");
+    game.tap("sound_btn");
+    EXPECT_TRUE(game.logged("sound ClickSound"));
+    EXPECT_EQ(stateOf(game, "sound_btn"), "onFrame");
+    EXPECT_EQ(game.storedNumber("soundNg"), 0);
+}
+
+TEST(Settings, NotificationsSwitchOnceATapHoweverOftenTheDialogOpened)
+{
+    Game game{kPlayer};
+    openSettings(game);
+    game.tap("Setting_pop.close_btn");
+    EXPECT_FALSE(game.shown("Setting_pop"));
+    EXPECT_FALSE(game.main().isSettingOpen());
+    openSettings(game);
+    EXPECT_FALSE(game.shown("Setting_pop.dummy"));
+
+    for (const auto& [stored, state] : {std::pair{1, "offFrame"}, std::pair{0, "onFrame"}}) {
+        game.tap("push_btn");
+        EXPECT_EQ(game.storedNumber("pushNg"), stored);
+        EXPECT_EQ(stateOf(game, "push_btn"), state);
+    }
+}
+
+TEST(Settings, IosHasAPlainRowInPlaceOfTheNotificationSwitch)
+{
+    Game game{Save{kPlayer}.set("pushFlg", 1), {.device = drive::DeviceKind::Ios}};
+    openSettings(game);
+    EXPECT_TRUE(game.shown("Setting_pop.dummy"));
+    EXPECT_FALSE(game.shown("push_btn"));
+}
+
+TEST(Settings, ThanksThePlayerWhoComesBackFromTheReviewPage)
+{
+    Game game{kPlayer};
+    openSettings(game);
+    game.tap("review_btn");
+    EXPECT_THAT(game.log(), ElementsAre("sound ClickSound", StartsWith("browser http")));
+    EXPECT_EQ(game.storedNumber("review"), 1);
+    EXPECT_EQ(game.text("review_txt"), "조수분께서 리뷰를 작성해주셨으면 좋겠네요...");
+
+    game.suspend();
+    game.resume();
+    EXPECT_THAT(game.text("review_txt"), StartsWith("리뷰에 협력하여 주셔서 감사합니다."));
+    EXPECT_FALSE(game.object<engine::TextField>("review_txt").overflows());
+    EXPECT_FALSE(game.shown("review_btn"));
+}
+
+TEST(Settings, OpensTheMakersPrivacyPageSilentlyAndBlocksTheScreenBeneath)
+{
+    Game game{kPlayer, {.adjust = [](Settings& settings, Screens&) { settings.makerHost = "maker.test"; }}};
+    openSettings(game);
+    game.tap("jisha_btn");
+    game.tap("priBtn");
+    EXPECT_THAT(game.log(), ElementsAre("browser http://maker.test/app_p/privacy.html"));
+}
+
+TEST(Settings, TheReplayClosesTheDialogAndPlaysTheOpeningOnce)
+{
+    Game game{kPlayer};
+    openSettings(game);
+    game.tap("op_btn");
+    EXPECT_FALSE(game.main().isSettingOpen());
+
+    game.awaitScene("GameScene");
+    game.tap("TutorialMovie.skip_btn");
+    EXPECT_FALSE(game.shown("TutorialMovie"));
+    EXPECT_FALSE(game.shown("Setting_pop"));
+}
+
+TEST(Settings, TheReturnToTheTitleAfterFifteenMinutesClosesTheDialog)
+{
+    Game game{kPlayer};
+    openSettings(game);
+    game.suspend();
+    game.moveClock(900'000);
+    game.resume();
+    game.awaitScene("TitleScene");
+    EXPECT_FALSE(game.main().isSettingOpen());
+}
+
+}  // namespace
+}  // namespace velmora::test
