@@ -40,6 +40,7 @@ struct ExtensionCall {
 struct Record {
     std::vector<std::string> log;
     std::vector<ExtensionCall> extensionCalls;
+    double lastSoundGain = 0;  // the log lists muted sounds too
     bool keptAwake = false;
     engine::Signal<std::string_view> onTrace;
 };

@@ -72,6 +72,7 @@ std::unique_ptr<engine::Voice> RecordingAudio::play(std::string_view sound, doub
 {
     auto voice = SilentAudio::play(sound, start, gain, plays);
     record_.log.push_back("sound " + std::string{sound});
+    record_.lastSoundGain = gain;
     return voice;
 }
 

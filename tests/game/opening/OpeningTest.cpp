@@ -147,7 +147,9 @@ TEST(Opening, SkippingAReplayEndsItAtOnceAndSilencesTheWarp)
 TEST(Opening, TheSkipButtonKeepsToTheTopOfATallDisplay)
 {
     const auto topOn = [](int height) {
-        return Screening<TutorialMovie>{true, {.device = drive::DeviceKind::Android, .height = height}}.game.bounds("skip_btn").y;
+        return Screening<TutorialMovie>{true, {.device = drive::DeviceKind::Android, .height = height}}
+            .game.bounds("skip_btn")
+            .y;
     };
     EXPECT_DOUBLE_EQ(topOn(1160), topOn(960) - 100);
 }

@@ -8,7 +8,6 @@ namespace velmora::test {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::StartsWith;
 
 const Save kPlayer = Save{}.tutorialDone().planet(1, 1, 1);
@@ -32,12 +31,13 @@ TEST(Settings, TheSoundSwitchIsStoredAndClicksOnlyWhenItComesOn)
     openSettings(game);
     EXPECT_EQ(stateOf(game, "sound_btn"), "onFrame");
     game.tap("sound_btn");
-    EXPECT_THAT(game.log(), IsEmpty());
+    EXPECT_EQ(game.record.lastSoundGain, 0);
 
     openSettings(game.restart());
     EXPECT_EQ(stateOf(game, "sound_btn"), "offFrame");
     game.tap("sound_btn");
-    EXPECT_TRUE(game.logged("sound ClickSound"));
+    EXPECT_THAT(game.log(), ElementsAre("sound ClickSound"));
+    EXPECT_GT(game.record.lastSoundGain, 0);
     EXPECT_EQ(stateOf(game, "sound_btn"), "onFrame");
     EXPECT_EQ(game.storedNumber("soundNg"), 0);
 }
