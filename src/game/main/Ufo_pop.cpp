@@ -9,7 +9,6 @@ namespace velmora {
 namespace {
 
 constexpr double kSmallestReward = 100;
-constexpr double kWaitingButtonAlpha = 0.35;
 
 }  // namespace
 
@@ -18,7 +17,8 @@ double Ufo_pop::rewardFor(double averageStorage)
     return std::max(kSmallestReward, std::floor(averageStorage / 2));
 }
 
-Ufo_pop::Ufo_pop() : Dialog("Ufo_pop"), presentBox_(child<Clip>("_dialog.presentBox")), ok_btn_(child("_dialog.ok_btn"))
+Ufo_pop::Ufo_pop()
+    : Dialog("Ufo_pop"), presentBox_(child<Clip>("_dialog.presentBox")), ok_btn_(child<Clip>("_dialog.ok_btn"))
 {
     useAd(ad_rectan_450(), "_dialog.ufo_rect450", "_dialog._waku",
           {{"_dialog.aliens", {-95.5, 48}}, {"_dialog.presentBox", {0, -125.75}}, {"_dialog._midashi", {0, -224.1}}});
@@ -38,7 +38,7 @@ void Ufo_pop::_start(std::function<void()> onClosed)
     ad_reward_ = rewardFor(savedata().getMaxProduct());
     framesWaited_ = 0;
     presentBox_.gotoAndStop("closeFrame");
-    ok_btn_.alpha = kWaitingButtonAlpha;
+    ok_btn_.gotoAndStop("waitFrame");
     show(std::move(onClosed));
     playOpening();
 }
@@ -54,7 +54,7 @@ void Ufo_pop::openPresent()
     give_(presentBox_, ad_reward_);
     presentBox_.gotoAndStop("openFrame");
     presentBox_.child<Clip>("opening").gotoAndPlay(1);
-    ok_btn_.alpha = 1;
+    ok_btn_.gotoAndStop("readyFrame");
 }
 
 void Ufo_pop::_remove()

@@ -30,7 +30,7 @@ private:
     bool isPresentOpen() const { return presentBox_.currentLabel() == "openFrame"; }
 
     Clip& presentBox_;
-    DisplayObject& ok_btn_;
+    Clip& ok_btn_;
     Giver give_;
     double ad_reward_ = 0;
     int framesWaited_ = 0;
