@@ -3,6 +3,8 @@
 #include "common/MyUtil.h"
 #include "game/hud/Header.h"
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -34,6 +36,8 @@ void GetStarMC::playAddStarMC(double stars, const Header& header)
     visible = true;
     gotoAndPlay(1);
     setPosition(header.mystars().toStage() + engine::Point{header.star_txt().width() - width(), 0});
+    // A long reward beside a short count would reach past the left edge.
+    x -= std::min(0.0, boundsInParent().x);
 }
 
 }  // namespace velmora

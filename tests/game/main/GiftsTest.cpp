@@ -61,5 +61,13 @@ TEST(Gifts, EveryPresentPaysOnceAndTheCounterEndsOnTheCap)
     }
 }
 
+TEST(Gifts, ALongRewardStaysOnTheScreenBesideAShortCount)
+{
+    MainScreen game{earlySave().stars(0)};
+    game.object<GameScene>("GameScene").toGiftsTween(game.object("shop_btn"), 9e9);
+    game.frames(10);
+    EXPECT_GE(game.bounds("GetStarMC.star_txt").x, 0);
+}
+
 }  // namespace
 }  // namespace velmora::test
