@@ -25,10 +25,6 @@
 #include "game/main/Ufo_pop.h"
 #include "game/main/WarpMC.h"
 
-// Galaxy overview and planet pictures
-
-// Galaxy worlds
-
 // Planet screen
 #include "game/planet/Alien_Model.h"
 #include "game/planet/SP_AC_1_1.h"
@@ -99,10 +95,6 @@ void bindSymbols(engine::Library& library)
     library.bind<Review_pop>("Review_pop");
     library.bind<Ufo_pop>("Ufo_pop");
     library.bind<WarpMC>("WarpMC");
-
-    // Galaxy overview and planet pictures
-
-    // Galaxy worlds
 
     // Planet screen
     library.bind<Alien_Model>("Alien_Model");

@@ -76,6 +76,7 @@ void GalaxyWorldBase::play_loop()
         if (camera_.isAtRest())
             planet.orbit_loop();
         planet.line_check();
+        planet.fadeConstellation();
     }
     if (++framesSinceCheck_ == kFramesPerCheck) {
         framesSinceCheck_ = 0;

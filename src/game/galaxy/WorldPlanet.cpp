@@ -6,6 +6,9 @@
 #include "game/galaxy/WorldLayout.h"
 #include "system/Services.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace velmora {
 namespace {
 
@@ -13,6 +16,10 @@ namespace {
 constexpr double kConstellationZ = 10;
 constexpr double kRingZ = -10;
 constexpr double kAnimationZ = -5;
+
+// From the camera. A centred planet stands at about 1500.
+constexpr double kClearDepth = 1450;
+constexpr double kFadedDepth = 1000;
 
 constexpr double kConstructingScale = 0.3;
 constexpr double kConstructedScale = 0.6;
@@ -198,6 +205,12 @@ void WorldPlanet::showMarker(std::string_view label)
 void WorldPlanet::line_check()
 {
     show(orbitRing_, clip_->level() > 0 && !plane_.isCulled() && !(primary() && primary()->isCulled()));
+}
+
+void WorldPlanet::fadeConstellation()
+{
+    if (constellation_ && plane_.depth())
+        constellation_->alpha = std::clamp((*plane_.depth() - kFadedDepth) / (kClearDepth - kFadedDepth), 0.0, 1.0);
 }
 
 void WorldPlanet::sortAccessaryLayerIndex(int layerIndex)

@@ -44,6 +44,8 @@ public:
     void image_reload();
     void complete_check(ConstructionOverlays& overlays);
     void line_check();
+    // Close to the camera a constellation would veil the whole view, so it fades as it comes near.
+    void fadeConstellation();
     // Gives the planet's plane that layer, and its companions the ones around it: from 3 below to 6 above.
     void sortAccessaryLayerIndex(int layerIndex);
 
