@@ -169,5 +169,22 @@ TEST(Prompt, EndsOnceOnATapAfterTheProfessorHasSpoken)
     EXPECT_FALSE(show.game.shown("LetsMovie"));
 }
 
+TEST(FirstRun, LeadsThroughTheOpeningAndAPromptOverTheButtonToTheExploration)
+{
+    Game game{Save{}, {.device = drive::DeviceKind::Android, .height = 1160}};
+    game.awaitScene("GameScene");
+    for (int page = 0; page < 16; ++page) {
+        game.await("TutorialMovie.talk_txt");
+        game.tap(kAnywhere);
+    }
+    game.await("LetsMovie");
+    EXPECT_EQ(game.storedNumber("op"), 1);
+    EXPECT_EQ(game.object("talkyMC").toStage(), game.object("shop_btn").toStage());
+
+    game.frames(48);
+    game.tap("shop_btn");
+    game.awaitScene("ShopScene");
+}
+
 }  // namespace
 }  // namespace velmora::test

@@ -1,5 +1,6 @@
 #include "game/title/Push_pop.h"
 #include "play/support/Game.h"
+#include "play/support/Publisher.h"
 #include "system/Services.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,21 @@ TEST(Title, EntersTheMainSceneByItselfOnFrame114AndIgnoresTaps)
     game.awaitThat([] { return sceneController().isCurtainShown(); });
     EXPECT_EQ(titleFrame(game), 114);
     game.awaitScene("GameScene");
+}
+
+TEST(Title, ThePromotionComesBeforeTheNoticeAndTheAnimation)
+{
+    Publisher publisher;
+    Game game{Save{}.tutorialDone(), publisher.options({.device = drive::DeviceKind::Ios})};
+    game.await("Zengamen.close_btn");
+    game.frames(24);
+    EXPECT_TRUE(game.shown("jishaHaikeiMC"));
+    EXPECT_FALSE(game.shown("push_pop"));
+    EXPECT_EQ(titleFrame(game), 1);
+
+    game.tap("Zengamen.close_btn");
+    game.await("push_pop");
+    EXPECT_FALSE(game.shown("jishaHaikeiMC"));
 }
 
 TEST(Title, OnIosTheNoticeHoldsTheAnimationUntilItHasClosed)
