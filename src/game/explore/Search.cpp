@@ -12,17 +12,15 @@ void Search::search_loop()
     boost_ = tank_.boost_loop();
     if (boost_.level > 0 && !isOver())
         boost_acceleration();
-    nokoriSec_ = savedata_.explorationSecondsLeft(planet_.getMyGroup(), planet_.getPlanetNo());
+    // Unlike the game's other timers this one rounds down: the last fraction of a second is not waited for.
+    nokoriSec_ = std::max(0, toInt(lengthInSeconds() - (savedata_.now() - startTime()) / 1000));
     if (isOver())
         boost_ = {};
 }
 
 void Search::boost_acceleration()
 {
-    const int groupNo = planet_.getMyGroup();
-    const int planetNo = planet_.getPlanetNo();
-    savedata_.setConstructStartTime(groupNo, planetNo,
-                                    savedata_.getConstructStartTime(groupNo, planetNo) - boost_.milliseconds());
+    savedata_.setConstructStartTime(planet_.getMyGroup(), planet_.getPlanetNo(), startTime() - boost_.milliseconds());
     hasUnsavedBoosts_ = true;
 }
 
@@ -34,8 +32,17 @@ void Search::saveBoosts()
 
 double Search::shareLeft() const
 {
-    const int length = std::max(1, toInt(planet_.getConstructTime(0)));
-    return std::min(1.0, static_cast<double>(nokoriSec_) / length);
+    return std::min(1.0, static_cast<double>(nokoriSec_) / std::max(1, lengthInSeconds()));
+}
+
+int Search::lengthInSeconds() const
+{
+    return toInt(planet_.getConstructTime(0));
+}
+
+double Search::startTime() const
+{
+    return savedata_.getConstructStartTime(planet_.getMyGroup(), planet_.getPlanetNo());
 }
 
 }  // namespace velmora

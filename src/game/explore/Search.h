@@ -29,6 +29,8 @@ public:
 
 private:
     void boost_acceleration();
+    int lengthInSeconds() const;
+    double startTime() const;
 
     Savedata& savedata_;
     const PlanetData& planet_;
