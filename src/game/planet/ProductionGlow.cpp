@@ -1,6 +1,7 @@
 #include "game/planet/ProductionGlow.h"
 
 #include "game/planet/AuraMC.h"
+#include "game/planet/FadingBox.h"
 #include "game/planet/PlanetLookup.h"
 #include "system/Services.h"
 
@@ -30,6 +31,9 @@ ProductionGlow::ProductionGlow(Clip& scene)
     : scene_(scene), auraContainer_(scene.child<Clip>("auraContainer")),
       droppingMC_(&scene.child<Clip>(lookOf(PlanetShape::Disc).drop))
 {
+    // The stars follow the bottle down on a tall display.
+    for (const auto shape : {PlanetShape::Disc, PlanetShape::Twins, PlanetShape::BlackHole})
+        scene_.child(lookOf(shape).drop).y += FadingBox::displayShift();
 }
 
 void ProductionGlow::reset(const PlanetData& planet)

@@ -17,6 +17,8 @@ using MyUtil::xGetRandom;
 
 constexpr int kPoolSize = 20;
 constexpr int kWalkersPerLevel = 2;
+// At their drawn size a full pool would hide the buildings on the rim.
+constexpr double kWalkerScale = 0.8;
 
 std::vector<int> shuffledStartAngles()
 {
@@ -59,6 +61,7 @@ void Walkers::setAliens(const PlanetData& planet)
     for (const int angle : angles | std::views::take(kPoolSize)) {
         const auto clip = engine::runtime().library().create(walkerSymbol(planet));
         clip->visible = false;
+        clip->setScale(kWalkerScale);
         clip->rotation = angle;
         clip->gotoAndStop(xGetRandom(1, clip->totalFrames()));
         container_.addChild(clip);
