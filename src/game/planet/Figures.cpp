@@ -2,7 +2,6 @@
 
 #include "common/MyUtil.h"
 #include "common/TextColor.h"
-#include "common/TextReplace.h"
 #include "data/Moves.h"
 #include "system/Services.h"
 
@@ -16,12 +15,6 @@ std::string yieldText(const PlanetData& planet, double amount)
 std::string priceMarkup(std::string_view price, bool affordable)
 {
     return TextColor::colored(price, affordable ? TextColor::WHITE : TextColor::RED);
-}
-
-void fillClock(const TextReplace& clock, int seconds)
-{
-    const auto time = MyUtil::secToArray(seconds);
-    clock.replace({{"AA", time[0]}, {"BB", time[1]}, {"CC", time[2]}});
 }
 
 void placeBefore(engine::DisplayObject& symbol, const engine::DisplayObject& text)

@@ -10,14 +10,11 @@ class DisplayObject;
 namespace velmora {
 
 class PlanetData;
-class TextReplace;
 
 // An amount of the planet's table or storage, times its galaxy's bonus and with thousands separators.
 std::string yieldText(const PlanetData& planet, double amount);
 // Markup that is red when the player cannot pay.
 std::string priceMarkup(std::string_view price, bool affordable);
-// Fills "AA", "BB" and "CC" with hours, minutes and seconds.
-void fillClock(const TextReplace& clock, int seconds);
 // Sets a centred symbol against the left edge of a text that sizes itself.
 void placeBefore(engine::DisplayObject& symbol, const engine::DisplayObject& text);
 

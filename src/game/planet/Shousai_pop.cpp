@@ -101,7 +101,7 @@ void Shousai_pop::showLevel(int level)
     shownLevel_ = level;
     planetBmp_.picture = planetPicture(*planet_, level);
     dialog_.child<TextField>("step_btn.lv_txt").setText("Lv." + std::to_string(level));
-    fillClock(timeRp_, planet_->getDurationTime(level));
+    timeRp_.replaceTime(planet_->getDurationTime(level));
 
     auto& product_txt = dialog_.child<TextField>("product_txt");
     product_txt.setText(productText(*planet_, level));

@@ -20,7 +20,7 @@ void SkipBox::skip_menu_reload(const PlanetData& planet)
     cost_crystal_ = moves::skipPrice(savedata(), nokori);
     const auto price = "×" + std::to_string(cost_crystal_) + "개";
     costRp_.replace({{"VVV", priceMarkup(price, cost_crystal_ <= savedata().crystal())}});
-    fillClock(skipRp_, nokori);
+    skipRp_.replaceTime(nokori);
     skip_done_btn_.visible = rankupStateOf(planet) == RankupState::Building && nokori > 0;
 }
 

@@ -12,7 +12,7 @@ inline constexpr std::string_view kRefusal = "sound ClickNGSound";
 inline constexpr std::string_view kHum = "sound GetSound";
 inline constexpr std::string_view kFanfare = "sound UpgradeSound";
 
-// A game that stands on the screen of one planet, with no scene waiting beneath it.
+// A game past its opening, with the moves that a player makes on a planet's screen.
 class PlanetGame : public Game {
 public:
     // Enough for a box to fade or the menu to unfold, for a tick of the countdown, and for the flight of stars.
@@ -20,6 +20,8 @@ public:
     static constexpr int kTick = 24;
     static constexpr int kFlight = 37;
 
+    explicit PlanetGame(Save save) : Game(save.tutorialDone()) {}
+    // Straight onto that planet's screen, with no scene waiting beneath it.
     PlanetGame(Save save, int galaxy, int planet, const drive::Options& device = {}) : Game(save.tutorialDone(), device)
     {
         open(galaxy, planet);
