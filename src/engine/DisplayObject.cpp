@@ -74,18 +74,18 @@ void DisplayObject::bringToFront()
         parent_->setChildIndex(*this, parent_->numChildren());
 }
 
-void DisplayObject::setMask(DisplayObject* mask)
+void DisplayObject::setMask(DisplayObject* shape)
 {
-    if (auto* old = currentMask())
+    if (auto* old = mask())
         old->isMask_ = false;
     mask_.reset();
-    if (mask) {
-        mask->isMask_ = true;
-        mask_ = mask->watch();
+    if (shape) {
+        shape->isMask_ = true;
+        mask_ = shape->watch();
     }
 }
 
-DisplayObject* DisplayObject::currentMask() const
+DisplayObject* DisplayObject::mask() const
 {
     return static_cast<DisplayObject*>(mask_.lock().get());
 }
@@ -111,7 +111,7 @@ DisplayObject* DisplayObject::hitTest(Point inParent)
     if (!visible || !touchable || isMask_ || scaleX == 0 || scaleY == 0)
         return nullptr;
     const Point local = matrix().inverse() * inParent;
-    if (const auto* mask = currentMask(); mask && !mask->coversUnder(maskMatrix(*mask), local))
+    if (const auto* shape = mask(); shape && !shape->coversUnder(maskMatrix(*shape), local))
         return nullptr;
     return pick(local);
 }
@@ -126,13 +126,13 @@ void DisplayObject::draw(DrawList& list, const DrawState& parentState) const
 
 void DisplayObject::drawContent(DrawList& list, const DrawState& state) const
 {
-    const auto* mask = currentMask();
-    if (!mask) {
+    const auto* shape = mask();
+    if (!shape) {
         paint(list, state);
         return;
     }
-    const DrawState maskState{.matrix = state.matrix * maskMatrix(*mask), .color = {}};
-    list.addMasked([&] { mask->paint(list, maskState); }, [&] { paint(list, state); });
+    const DrawState maskState{.matrix = state.matrix * maskMatrix(*shape), .color = {}};
+    list.addMasked([&] { shape->paint(list, maskState); }, [&] { paint(list, state); });
 }
 
 double DisplayObject::get(Property property) const

@@ -59,9 +59,10 @@ public:
     // Makes it the topmost child of its parent, if it has one.
     void bringToFront();
 
-    // From now on it shows and takes touches only inside `mask`, which lies anywhere in the same tree and is no longer
+    // From now on it shows and takes touches only inside `shape`, which lies anywhere in the same tree and is no longer
     // drawn itself. None lifts the mask.
-    void setMask(DisplayObject* mask);
+    void setMask(DisplayObject* shape);
+    DisplayObject* mask() const;
     bool isMask() const { return isMask_; }
 
     // Whether its drawn shape covers the stage point, be it touchable or not.
@@ -91,7 +92,6 @@ protected:
 private:
     Rect boundsUnder(const Matrix& matrix) const;
     bool coversUnder(const Matrix& matrix, Point point) const;
-    DisplayObject* currentMask() const;
     Matrix maskMatrix(const DisplayObject& mask) const;
 
     Container* parent_ = nullptr;
