@@ -46,6 +46,11 @@ void DrawList::addQuad(const Picture& picture, const Rect& area, const DrawState
         return;
 
     addIndices(picture, mode_, maskDepth_, kQuadIndices, vertexCount());
+    addCorners(area, uv, state);
+}
+
+void DrawList::addCorners(const Rect& area, const Rect& uv, const DrawState& state)
+{
     const auto positions = corners(area);
     const auto texels = corners(uv);
     for (std::size_t i = 0; i < positions.size(); ++i)
@@ -64,9 +69,9 @@ void DrawList::addList(const DrawList& list, const DrawState& state, const std::
     for (const auto& batch : list.batches_) {
         const auto indices = std::span{list.indices_}.subspan(batch.firstIndex, batch.indexCount);
         if (mode_ == Mode::Paint)
-            addIndices(batch.picture, batch.mode, maskDepth_ + batch.maskDepth, indices, vertexCount());
+            addIndices(batch.picture, batch.mode, maskDepth_ + batch.maskDepth, indices, vertexCount(), batch.layer);
         else if (batch.mode == Mode::Paint)
-            addIndices(batch.picture, mode_, maskDepth_, indices, vertexCount());
+            addIndices(batch.picture, mode_, maskDepth_, indices, vertexCount(), batch.layer);
     }
     for (const auto& v : list.vertices_) {
         const Point position{v.x, v.y};
@@ -94,16 +99,35 @@ void DrawList::addMasked(const std::function<void()>& drawMask, const std::funct
     mode_ = Mode::Paint;
 }
 
+void DrawList::addFiltered(DrawList content, const std::vector<Filter>& filters, const DrawState& state)
+{
+    if (content.vertices_.empty())
+        return;
+
+    Bounds bounds;
+    for (const auto& v : content.vertices_)
+        bounds.add(content.visibleArea ? content.visibleArea->nearestTo({v.x, v.y}) : Point{v.x, v.y});
+    double reach = 0;
+    for (const auto& filter : filters)
+        reach += filter.reach();
+    const Rect drawn = bounds.rect();
+    const Rect area{drawn.x - reach, drawn.y - reach, drawn.width + 2 * reach, drawn.height + 2 * reach};
+
+    addIndices(nullptr, mode_, maskDepth_, kQuadIndices, vertexCount(),
+               std::make_shared<Layer>(Layer{std::move(content), area, filters}));
+    addCorners(area, {0, 0, 1, 1}, state);
+}
+
 void DrawList::addIndices(const Picture& picture, Mode mode, int maskDepth, std::span<const std::uint32_t> indices,
-                          std::uint32_t firstVertex)
+                          std::uint32_t firstVertex, const std::shared_ptr<const Layer>& layer)
 {
     if (indices.empty())
         return;
 
     const bool continues = !batches_.empty() && batches_.back().picture == picture && batches_.back().mode == mode &&
-                           batches_.back().maskDepth == maskDepth;
+                           batches_.back().maskDepth == maskDepth && batches_.back().layer == layer;
     if (!continues)
-        batches_.push_back({picture, mode, maskDepth, static_cast<std::uint32_t>(indices_.size()), 0});
+        batches_.push_back({picture, mode, maskDepth, static_cast<std::uint32_t>(indices_.size()), 0, layer});
     batches_.back().indexCount += static_cast<std::uint32_t>(indices.size());
     for (const auto index : indices)
         indices_.push_back(firstVertex + index);

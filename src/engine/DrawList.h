@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Color.h"
+#include "engine/Filter.h"
 #include "engine/Picture.h"
 
 #include <optional>
@@ -30,6 +31,8 @@ struct Mesh {
     void addQuad(const Rect& area, const Rect& uv = {0, 0, 1, 1}, Color color = {});
 };
 
+struct Layer;
+
 // A frame, flattened: textured triangles in stage units, in the order in which they are painted. It is all that a
 // renderer needs, and a recorded one serves as the still texture of a 3D plane.
 class DrawList {
@@ -52,6 +55,7 @@ public:
         int maskDepth = 0;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
+        std::shared_ptr<const Layer> layer = nullptr;  // shown in place of a picture
     };
 
     // Pixels a stage unit at the target: text is rasterised and edges are smoothed for it.
@@ -70,10 +74,13 @@ public:
     void addList(const DrawList& list, const DrawState& state, const std::function<Point(Point)>& warp = {});
     // What `drawContent` adds shows only where `drawMask` would have painted.
     void addMasked(const std::function<void()>& drawMask, const std::function<void()>& drawContent);
+    // Shows `content` through the filters, as one quad. What lies beyond its `visibleArea` is left out.
+    void addFiltered(DrawList content, const std::vector<Filter>& filters, const DrawState& state);
 
 private:
     void addIndices(const Picture& picture, Mode mode, int maskDepth, std::span<const std::uint32_t> indices,
-                    std::uint32_t firstVertex);
+                    std::uint32_t firstVertex, const std::shared_ptr<const Layer>& layer = nullptr);
+    void addCorners(const Rect& area, const Rect& uv, const DrawState& state);
     std::uint32_t vertexCount() const { return static_cast<std::uint32_t>(vertices_.size()); }
 
     std::vector<Vertex> vertices_;
@@ -81,6 +88,13 @@ private:
     std::vector<Batch> batches_;
     Mode mode_ = Mode::Paint;
     int maskDepth_ = 0;
+};
+
+// A picture that the renderer makes: the part `area` of a list, on transparency, put through each filter in turn.
+struct Layer {
+    DrawList content;
+    Rect area;
+    std::vector<Filter> filters;
 };
 
 }  // namespace engine

@@ -5,6 +5,11 @@
 
 namespace engine {
 
+Point Rect::nearestTo(Point p) const
+{
+    return {std::clamp(p.x, x, right()), std::clamp(p.y, y, bottom())};
+}
+
 void Bounds::add(Point p)
 {
     min_ = empty_ ? p : Point{std::min(min_.x, p.x), std::min(min_.y, p.y)};

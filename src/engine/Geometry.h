@@ -27,6 +27,7 @@ struct Rect {
     Point centre() const { return {x + width / 2, y + height / 2}; }
     bool contains(Point p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
     bool intersects(const Rect& o) const { return x < o.right() && o.x < right() && y < o.bottom() && o.y < bottom(); }
+    Point nearestTo(Point p) const;
     bool operator==(const Rect&) const = default;
 };
 

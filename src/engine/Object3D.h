@@ -49,6 +49,8 @@ public:
     bool visible = true;
     // Objects are drawn by ascending index, wherever they hang; within one index from far to near.
     int layerIndex = 0;
+    // For its own drawing, not its children's. Their sizes are in screen units at any depth.
+    std::vector<Filter> filters;
 
     Vector3 position() const { return {x, y, z}; }
     void setPosition(Vector3 position);

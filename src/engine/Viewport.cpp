@@ -36,13 +36,28 @@ void Viewport::render()
     recording_.clear();
     recording_.density = runtime().density;
     planes_.clear();
-    for (const auto& [object, toCamera, opacity] : drawables_) {
-        if (opacity > 0)
-            object->paint(recording_, {.matrix = {}, .color = {}, .alpha = static_cast<float>(opacity)},
-                          projection(toCamera));
-        if (const auto plane = std::dynamic_pointer_cast<Plane>(object->shared_from_this()))
+    for (const auto& drawable : drawables_) {
+        if (drawable.alpha > 0)
+            record(drawable);
+        if (const auto plane = std::dynamic_pointer_cast<Plane>(drawable.object->shared_from_this()))
             planes_.push_back(plane);
     }
+}
+
+void Viewport::record(const Drawable& drawable)
+{
+    const Object3D& object = *drawable.object;
+    const Projection own = projection(drawable.toCamera);
+    const DrawState state{.matrix = {}, .color = {}, .alpha = static_cast<float>(drawable.alpha)};
+    if (object.filters.empty()) {
+        object.paint(recording_, state, own);
+        return;
+    }
+    DrawList content;
+    content.density = recording_.density;
+    content.visibleArea = own.screen;
+    object.paint(content, {}, own);
+    recording_.addFiltered(std::move(content), object.filters, state);
 }
 
 Projection Viewport::projection(const glm::dmat4& toCamera) const

@@ -35,6 +35,7 @@ private:
 
     Projection projection(const glm::dmat4& toCamera) const;
     void project(Object3D& object, const glm::dmat4& parentToCamera, double parentAlpha);
+    void record(const Drawable& drawable);
     std::shared_ptr<Plane> planeAt(Point local) const;
     void touched(const PointerEvent& event);
 

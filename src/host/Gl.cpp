@@ -17,11 +17,21 @@ void attachShader(GLuint program, GLenum kind, const std::string& source)
     glDeleteShader(shader);
 }
 
-void attachStorage(const Renderbuffer& buffer, GLenum attachment, GLenum format, int width, int height)
+void attachColor(const Texture& texture, int width, int height)
+{
+    glBindTexture(GL_TEXTURE_2D, texture.name());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name(), 0);
+}
+
+void attachStencil(const Renderbuffer& buffer, int width, int height)
 {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.name());
-    glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.name());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffer.name());
 }
 
 }  // namespace
@@ -44,8 +54,8 @@ Program::Program(const std::string& vertexShader, const std::string& fragmentSha
 Canvas::Canvas(int width, int height)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.name());
-    attachStorage(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height);
-    attachStorage(stencil_, GL_STENCIL_ATTACHMENT, GL_STENCIL_INDEX8, width, height);
+    attachColor(color_, width, height);
+    attachStencil(stencil_, width, height);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error{"cannot draw on " + std::to_string(width) + " by " + std::to_string(height) +
                                  " pixels"};

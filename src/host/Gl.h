@@ -41,17 +41,18 @@ private:
     GLuint name_ = glCreateProgram();
 };
 
-// Colour and stencil to draw on in place of a window.
+// Colour and stencil to draw on in place of a window. The colour can be drawn from afterwards.
 class Canvas {
 public:
     // Throws for a size that the driver refuses.
     Canvas(int width, int height);
 
     GLuint name() const { return framebuffer_.name(); }
+    GLuint texture() const { return color_.name(); }
 
 private:
     Framebuffer framebuffer_;
-    Renderbuffer color_;
+    Texture color_;
     Renderbuffer stencil_;
 };
 

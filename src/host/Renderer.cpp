@@ -141,15 +141,15 @@ Renderer::Renderer()
     describeAttribute(1, 3, offsetof(Vertex, color.multiplier));
     describeAttribute(2, 3, offsetof(Vertex, color.offset));
     describeAttribute(3, 2, offsetof(Vertex, alpha));
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
 }
 
 void Renderer::draw(const DrawList& list, const Screen& screen, GLuint framebuffer)
 {
+    const auto layers = paintLayers(list);
     clear(framebuffer, screen.width(), screen.height(), 1);
     confineTo(screen);
-    paint(list, screen.area());
+    paint(list, screen.area(), layers);
 }
 
 Pixels Renderer::capture(const DrawList& list, const Screen& screen)
@@ -164,14 +164,43 @@ Pixels Renderer::render(const DrawList& list, const Rect& area, int width, int h
     if (width <= 0 || height <= 0)
         return {};
     const gl::Canvas canvas{width, height};
+    const auto layers = paintLayers(list);
     clear(canvas.name(), width, height, 0);
-    paint(list, area);
+    paint(list, area, layers);
     return readPixels(width, height);
 }
 
 engine::Bytes Renderer::encodePng(const Pixels& pixels)
 {
     return host::encodePng(pixels);
+}
+
+Renderer::Layers Renderer::paintLayers(const DrawList& list)
+{
+    Layers painted;
+    for (const auto& batch : list.batches()) {
+        if (batch.layer && !painted.contains(batch.layer.get()))
+            paintLayer(*batch.layer, painted);
+    }
+    return painted;
+}
+
+void Renderer::paintLayer(const engine::Layer& layer, Layers& painted)
+{
+    const double density = layer.content.density;
+    const auto pixels = [&](double units) { return std::max(1, static_cast<int>(std::ceil(units * density))); };
+    const int width = pixels(layer.area.width);
+    const int height = pixels(layer.area.height);
+    const auto& canvas = painted.try_emplace(&layer, width, height).first->second;
+    const gl::Canvas scratch{width, height};
+
+    const auto inner = paintLayers(layer.content);
+    clear(canvas.name(), width, height, 0);
+    paint(layer.content, layer.area, inner);
+    if (!filterPass_)
+        filterPass_.emplace();
+    for (const auto& filter : layer.filters)
+        filterPass_->apply(filter, canvas, scratch, density);
 }
 
 void Renderer::clear(GLuint framebuffer, int width, int height, float alpha)
@@ -183,7 +212,7 @@ void Renderer::clear(GLuint framebuffer, int width, int height, float alpha)
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-void Renderer::paint(const DrawList& list, const Rect& area)
+void Renderer::paint(const DrawList& list, const Rect& area, const Layers& layers)
 {
     // All uploads come before the first triangle: changing a texture in mid-frame stalls the rasteriser.
     pictures_.assign(1, white_);
@@ -197,7 +226,7 @@ void Renderer::paint(const DrawList& list, const Rect& area)
     vertices_ = list.vertices();
     calls_.clear();
     for (const auto& batch : list.batches())
-        addBatch(list, batch);
+        addBatch(list, batch, placementOf(batch, layers));
 
     fill(GL_ARRAY_BUFFER, vertices_);
     fill(GL_ELEMENT_ARRAY_BUFFER, list.indices());
@@ -206,16 +235,26 @@ void Renderer::paint(const DrawList& list, const Rect& area)
         glUniform4f(glGetUniformLocation(program.name(), "area"), static_cast<float>(area.x),
                     static_cast<float>(area.y), static_cast<float>(area.width), static_cast<float>(area.height));
     }
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const auto& call : calls_)
         run(call);
 }
 
-void Renderer::addBatch(const DrawList& list, const DrawList::Batch& batch)
+Textures::Placement Renderer::placementOf(const DrawList::Batch& batch, const Layers& layers) const
 {
-    auto [texture, area, opaque] = textures_.placement(batch.picture ? batch.picture : white_);
-    if (!batch.picture)
-        area = {area.centre().x, area.centre().y, 0, 0};
+    // A canvas's rows run from the bottom.
+    if (batch.layer)
+        return {.texture = layers.at(batch.layer.get()).texture(), .area = {0, 1, 1, -1}};
+    if (batch.picture)
+        return textures_.placement(batch.picture);
+    auto white = textures_.placement(white_);
+    white.area = {white.area.centre().x, white.area.centre().y, 0, 0};
+    return white;
+}
 
+void Renderer::addBatch(const DrawList& list, const DrawList::Batch& batch, const Textures::Placement& placement)
+{
+    const auto& [texture, area, opaque] = placement;
     auto shading = opaque ? Shading::Copy : Shading::Tint;
     const auto indices = std::span{list.indices()}.subspan(batch.firstIndex, batch.indexCount);
     for (const auto index : indices) {
@@ -227,7 +266,7 @@ void Renderer::addBatch(const DrawList& list, const DrawList::Batch& batch)
     }
     if (batch.mode != Mode::Paint)
         shading = Shading::Mask;
-    else if (!batch.picture && coveredArea(list.vertices(), indices) > kAreaWorthACall)
+    else if (!batch.picture && !batch.layer && coveredArea(list.vertices(), indices) > kAreaWorthACall)
         shading = Shading::Flat;
     addCall({texture, shading, batch.mode, batch.maskDepth, batch.firstIndex, batch.indexCount});
 }

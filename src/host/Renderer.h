@@ -2,10 +2,12 @@
 
 #include "engine/DrawList.h"
 #include "engine/Ports.h"
+#include "host/FilterPass.h"
 #include "host/Screen.h"
 #include "host/Textures.h"
 
 #include <array>
+#include <map>
 
 namespace host {
 
@@ -40,13 +42,21 @@ private:
         std::uint32_t indexCount;
     };
 
+    using Layers = std::map<const engine::Layer*, gl::Canvas>;
+
+    // These leave another framebuffer bound, so they come before `clear`.
+    Layers paintLayers(const engine::DrawList& list);
+    void paintLayer(const engine::Layer& layer, Layers& painted);
     static void clear(GLuint framebuffer, int width, int height, float alpha);
-    void paint(const engine::DrawList& list, const engine::Rect& area);
-    void addBatch(const engine::DrawList& list, const engine::DrawList::Batch& batch);
+    void paint(const engine::DrawList& list, const engine::Rect& area, const Layers& layers);
+    Textures::Placement placementOf(const engine::DrawList::Batch& batch, const Layers& layers) const;
+    void addBatch(const engine::DrawList& list, const engine::DrawList::Batch& batch,
+                  const Textures::Placement& placement);
     void addCall(const Call& call);
     void run(const Call& call) const;
 
-    std::array<gl::Program, 5> programs_;  // by Shading
+    std::array<gl::Program, 5> programs_;   // by Shading
+    std::optional<FilterPass> filterPass_;  // compiled when first needed
     gl::VertexArray layout_;
     gl::Buffer vertexBuffer_;
     gl::Buffer indexBuffer_;

@@ -1,6 +1,8 @@
 #include "engine/Viewport.h"
 #include "engine/Lines3D.h"
 #include "engine/Plane.h"
+#include "engine/Sphere.h"
+#include "engine/SpringCamera.h"
 #include "support/BareRuntime.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +101,33 @@ TEST_F(Scene3D, TheTopmostPlaneThatTakesTapsGetsThem)
     runtime.input().release();
     EXPECT_EQ(taps, "nl");
     EXPECT_EQ(view.hitTest({100, 100}), nullptr);
+}
+
+TEST_F(Scene3D, ASphereShrinksWithDistanceAndIsCulledBehindTheCamera)
+{
+    auto& ball = world.add<Sphere>(100, Color{});
+    ball.z = 1500;
+    EXPECT_NEAR(drawnBounds().width, 100, 1.5);
+    ball.z = -1600;
+    EXPECT_EQ(drawnBounds(), Rect{});
+}
+
+TEST_F(Scene3D, ASpringCameraOvershootsAndComesToRestBesideItsTarget)
+{
+    SpringCamera spring{view.camera, {.mass = 200, .damping = 30, .stiffness = 8, .offset = {0, 0, -1500}}};
+    world.x = 100;
+    spring.follow(world);
+    EXPECT_DOUBLE_EQ(view.camera.position.x, 4);
+    EXPECT_EQ(view.camera.lookAt, world.position());
+
+    double furthest = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        spring.follow(world);
+        furthest = std::max(furthest, view.camera.position.x);
+    }
+    EXPECT_GT(furthest, 110);
+    EXPECT_NEAR(view.camera.position.x, 100, 0.01);
+    EXPECT_EQ(view.camera.position.z, -1500);
 }
 
 }  // namespace

@@ -228,5 +228,36 @@ TEST_F(RendererTest, TransparencySurvivesAPngFile)
     EXPECT_EQ(read.rgba, glass.rgba);
 }
 
+TEST_F(RendererTest, ABlurSoftensEdgesAndAGlowLiesBehind)
+{
+    launch();
+    auto& viewport = stage().add<engine::Viewport>();
+    viewport.camera.position.z = -400;  // a unit to a pixel
+    const auto addSquare = [&](double y, engine::Filter filter) -> engine::Plane& {
+        const auto red = std::make_shared<engine::BitmapMaterial>(nullptr, engine::Color::rgb(0xFF0000));
+        auto& square = viewport.scene().add<engine::Plane>(red, engine::Point{200, 200});
+        square.y = y;
+        square.filters = {filter};
+        return square;
+    };
+    addSquare(300, engine::Filter::blur(12, 3));
+    addSquare(0, engine::Filter::glow(engine::Color::rgb(0x00FF00), 24, 4));
+    auto& diamond = addSquare(-300, engine::Filter::blur(2, 1));
+    diamond.rotationZ = 20;
+    diamond.alpha = 0.5;
+    viewport.render();
+    const auto screen = driver.screen();
+
+    EXPECT_THAT(colorAt(screen, 320, 180), IsColor(0xFF0000));
+    for (const auto& [x, y] : {std::pair{425, 180}, {320, 74}})
+        EXPECT_NEAR(screen.at(x, y)[0], 46, 6) << "about one deviation beyond the edge";
+    EXPECT_THAT(colorAt(screen, 445, 180), IsColor(0x000000));
+    EXPECT_THAT(colorAt(screen, 417, 480), IsColor(0xFF0000)) << "a glow leaves the picture sharp";
+    EXPECT_THAT(colorAt(screen, 422, 480), IsColor(0x00FF00));
+    EXPECT_THAT(colorAt(screen, 445, 480), IsColor(0x000000));
+    EXPECT_THAT(colorAt(screen, 375, 665), IsColor(0x800000)) << "the raised corner, the right way up";
+    EXPECT_THAT(colorAt(screen, 375, 895), IsColor(0x000000));
+}
+
 }  // namespace
 }  // namespace host
