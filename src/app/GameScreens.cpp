@@ -45,6 +45,7 @@
 #include "game/mine/DiamondLvup_pop.h"
 
 // Catalogue
+#include "game/catalogue/ZukanScene.h"
 
 namespace velmora {
 
@@ -72,6 +73,7 @@ Screens gameScreens()
     screens.add<ArtifactScene>(SceneId::ArtifactScene);
 
     // Catalogue
+    screens.add<ZukanScene>(SceneId::ZukanScene);
 
     return screens;
 }
