@@ -18,6 +18,8 @@ namespace {
 constexpr const char* kProtocols = "http,https";
 constexpr const char* kLoopbackHosts = "localhost,127.0.0.0/8,::1";
 constexpr int kFirstErrorStatus = 400;
+// A page may name dozens of pictures; like a browser, the game asks for a few at a time.
+constexpr long kConnectionsPerHost = 6;
 
 // Setting the option replaces the player's own list, so that is carried over.
 std::string hostsWithoutProxy()
@@ -34,6 +36,8 @@ std::string hostsWithoutProxy()
 // The transfers under way, and how each has ended.
 class CurlNetwork::Pool {
 public:
+    Pool() { curl_multi_setopt(multi_.get(), CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost); }
+
     void add(CURL* easy)
     {
         const bool added = curl_multi_add_handle(multi_.get(), easy) == CURLM_OK;

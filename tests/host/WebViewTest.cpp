@@ -155,6 +155,7 @@ protected:
     engine::WebPage load(const Publisher::Answer& answer)
     {
         publisher.answer("/page", answer);
+        HtmlPages pages{network, assets, limits};
         const auto loading = pages.load({publisher.url("/page"), 600, 400, 2});
         do
             network.settle(60s);
@@ -165,8 +166,7 @@ protected:
     Publisher publisher;
     AssetFolder assets{AssetFolder::locate()};
     CurlNetwork network;
-    const PageLimits limits{.resources = 5, .layout = {3s, 256 << 20}};
-    HtmlPages pages{network, assets, limits};
+    PageLimits limits{.resources = 5};
 };
 
 TEST_F(HostilePages, OneThatHangsOrCrashesTheLayoutIsOnlyAFailedLoad)
@@ -175,9 +175,11 @@ TEST_F(HostilePages, OneThatHangsOrCrashesTheLayoutIsOnlyAFailedLoad)
         {"is nested too deeply", repeated("<span>", 150'000)},
         {"takes for ever", repeated("<table><tr><td>word ", 60)},
     };
+    limits.layout.time = 2s;
     for (const auto& [name, html] : cases)
         EXPECT_EQ(load(Publisher::titled("bad", html)).error, "The page cannot be laid out") << name;
 
+    limits = {};
     const auto garbage = load({greenPng() + "<\xFF\xFE&#xD800;"});
     EXPECT_EQ(garbage.title, "");
     EXPECT_EQ(load(Publisher::titled("good")).title, "good");

@@ -26,7 +26,7 @@ std::string pageAddress(const Settings& settings)
 }  // namespace
 
 Zengamen::Zengamen(Main& main, int kind)
-    : Clip("Zengamen"), main_(main), ad_waku_(child<Clip>("ad_waku")), haikei_(child("haikei")),
+    : Clip("Zengamen"), main_(main), ad_waku_(child<Clip>("ad_waku")), haikei_(child<Clip>("haikei")),
       loading_(child<Clip>("loading")),
       adZengamen_(HostedPage::Kind::Overlay, pageAddress(main.settings),
                   {.onFine = [this] { _complete(); }, .onFailed = [this] { _error(); }}),
@@ -44,6 +44,7 @@ void Zengamen::_start()
     main_.addChild(shared_from_this());
     if (adZengamen_.isFine())
         return _complete();
+    haikei_.gotoAndPlay(1);
     ad_waku_.visible = false;
     loading_.visible = true;
     loading_.gotoAndPlay(1);

@@ -29,7 +29,7 @@ private:
 
     Main& main_;
     engine::Clip& ad_waku_;
-    engine::DisplayObject& haikei_;
+    engine::Clip& haikei_;
     engine::Clip& loading_;
     HostedPage adZengamen_;
     bool givenUp_ = false;
