@@ -38,6 +38,16 @@ MasterRow filledPieces(std::string_view text, char separator)
     return pieces;
 }
 
+MasterRow splitMaster(std::string_view text)
+{
+    return filledPieces(text, '\r');
+}
+
+MasterRow commaSpliter(std::string_view line)
+{
+    return filledPieces(line, ',');
+}
+
 std::string atMarkConverter(std::string line)
 {
     for (const std::string_view mark : {"@", "＠"}) {
@@ -65,8 +75,8 @@ MasterRow MyUtil::textFieldToArray(std::string_view text, char separator, int fi
 MasterRows ConvertMaster(std::string_view text)
 {
     MasterRows rows;
-    for (const auto& line : filledPieces(text, '\r'))
-        rows.push_back(filledPieces(atMarkConverter(line), ','));
+    for (const auto& line : splitMaster(text))
+        rows.push_back(commaSpliter(atMarkConverter(line)));
     return rows;
 }
 

@@ -1,6 +1,7 @@
 #include "data/PlanetData.h"
 
 #include "common/MyUtil.h"
+#include "common/Utility.h"
 #include "data/Savedata.h"
 
 #include <cmath>
@@ -57,14 +58,12 @@ double PlanetData::getBairitsu(int level) const
 
 std::array<std::string, 3> PlanetData::getNokoriTime() const
 {
-    const auto [hours, minutes, seconds] = MyUtil::secToArray(nokoriSecond_);
-    return {hours, minutes, seconds};
+    return MyUtil::secToArray(nokoriSecond_);
 }
 
 std::string PlanetData::getNokoriTimeString() const
 {
-    const auto [hours, minutes, seconds] = getNokoriTime();
-    return hours + ":" + minutes + ":" + seconds;
+    return Utility::getTimeString(nokoriSecond_);
 }
 
 }  // namespace velmora

@@ -52,7 +52,7 @@ public:
     const std::string& getRankupTalk() const { return table_.getRankupTalk(level_); }
     // The multiplier of a special planet of that level; 1 below level 1 and for an ordinary planet.
     double getBairitsu(int level) const;
-    // The multiplier of its present level in whole percent, as the player reads it.
+    // The same in whole percent, as the player reads it; without a level, that of its present one.
     int bonusPercent(int level) const { return toInt(getBairitsu(level) * 100); }
     int bonusPercent() const { return bonusPercent(getMyLevel()); }
 

@@ -47,6 +47,10 @@ public:
     static const std::vector<PlanetId>& planets();
     // The sum of planet levels that the special planet needs for a level; 0 where none is fixed.
     static int getSpLvMustExp(int groupNo, int level);
+    static int SunLvupMasta(int level) { return getSpLvMustExp(1, level); }
+    static int PolarisLvupMasta(int level) { return getSpLvMustExp(2, level); }
+    static int AndromedaLvupMasta(int level) { return getSpLvMustExp(3, level); }
+    static int BlackHoleLvupMasta(int level) { return getSpLvMustExp(4, level); }
 
     // "????" where there is no name.
     static std::string getPlanetName(int groupNo, int planetNo);
