@@ -18,9 +18,9 @@ constexpr int kReloadSeconds = 60;
 
 AdManager::AdManager(Main& main) : main_(main), koreaAD_(std::make_unique<KoreaAD>(main))
 {
-    koreaAD_->use_banner(main.settings.bannerUnit);
-    koreaAD_->use_rectangle(main.settings.rectangleUnit);
-    koreaAD_->build();
+    koreaAD_->admob_use_banner(main.settings.bannerUnit);
+    koreaAD_->admob_use_rectangle(main.settings.rectangleUnit);
+    koreaAD_->admob_build();
 }
 
 AdManager::~AdManager() = default;

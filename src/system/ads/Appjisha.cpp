@@ -31,8 +31,8 @@ Appjisha::Appjisha(Main& main, const engine::Picture& haikei, const engine::Pict
                    const engine::Picture& title)
     : Clip("Appjisha"), main_(main), loading_(child<Clip>("loading")),
       adZengamen_(HostedPage::Kind::Overlay, pageAddress(main),
-                  {.onFine = [this] { refresh(); }, .onFailed = [this] { refresh(); }}),
-      closing_(child("close_btn").on(engine::Pointer::Press, [this](const auto&) { call_stop(0); }))
+                  {.onFine = [this] { _complete(); }, .onFailed = [this] { _error(); }}),
+      closing_(child("close_btn").on(engine::Pointer::Press, [this](const auto&) { _close_btn(); }))
 {
     child<Clip>("haikei").add<engine::Bitmap>(haikei, engine::Box::kCentre);
     child<Clip>("close_btn").add<engine::Bitmap>(closeButton, engine::Box::kCentre);
@@ -62,17 +62,17 @@ void Appjisha::fitDisplay()
 void Appjisha::_start()
 {
     main_.addChild(shared_from_this());
-    if (!adZengamen_.isFine()) {
-        loading_.gotoAndPlay(1);
-        adZengamen_.load();
-    }
-    refresh();
+    if (adZengamen_.isFine())
+        return _complete();
+    loading_.visible = true;
+    loading_.gotoAndPlay(1);
+    adZengamen_.load();
 }
 
-void Appjisha::refresh()
+void Appjisha::_complete()
 {
-    loading_.visible = !adZengamen_.isFine();
-    if (adZengamen_.isFine() && isShown())
+    loading_.visible = false;
+    if (isShown())
         adZengamen_.show();
 }
 

@@ -21,7 +21,10 @@ public:
 
 private:
     void fitDisplay();
-    void refresh();
+    void _complete();
+    // The wall stays open, and the next opening loads again.
+    void _error() { loading_.visible = true; }
+    void _close_btn() { call_stop(0); }
 
     Main& main_;
     engine::Clip& loading_;

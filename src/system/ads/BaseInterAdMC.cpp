@@ -20,10 +20,7 @@ BaseInterAdMC::BaseInterAdMC(std::string_view symbol, Main& main, AdManager& adM
 {
     visible = false;
     stop();
-    touching_ = main.onPointer.connect([this](const engine::PointerEvent& event) {
-        if (event.kind == engine::Pointer::Press || event.kind == engine::Pointer::Move)
-            houchiFPSCntNow_ = 0;
-    });
+    touching_ = main.onPointer.connect([this](const auto& event) { _sawatta(event); });
     counting_ = engine::runtime().onFrame.connect([this] { play_loop2(); });
 }
 
@@ -121,9 +118,10 @@ void BaseInterAdMC::_stop_and_ad_active()
     adManager_._adActiveAll();
 }
 
-void BaseInterAdMC::_tap()
+void BaseInterAdMC::_sawatta(const engine::PointerEvent& event)
 {
-    _stop_and_ad_active();
+    if (event.kind == engine::Pointer::Press || event.kind == engine::Pointer::Move)
+        houchiFPSCntNow_ = 0;
 }
 
 void BaseInterAdMC::play_loop2()

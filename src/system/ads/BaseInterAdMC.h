@@ -54,7 +54,8 @@ protected:
     Main& main_;
 
 private:
-    void _tap();
+    void _tap() { _stop_and_ad_active(); }
+    void _sawatta(const engine::PointerEvent& event);
     void play_loop2();
 
     AdManager& adManager_;

@@ -33,14 +33,9 @@ void HostedPage::_createWebView()
     webView_ = engine::make<engine::WebView>();
     place(area_);
     listening_.push_back(webView_->onComplete.connect([this] { onConmplete(); }));
-    listening_.push_back(webView_->onError.connect([this] { fail(); }));
-    listening_.push_back(webView_->onLocationChanging.connect([this](auto& change) {
-        if (!leadsOut(change.url))
-            return;
-        change.cancelled = true;
-        listener_.onLinkOpened();
-        MyUtil::webOpen(change.url);
-    }));
+    listening_.push_back(webView_->onError.connect([this] { onWebViewError(); }));
+    listening_.push_back(webView_->onLocationChanging.connect(
+        [this](auto& change) { change.cancelled = onWebViewLocChanging(change.url); }));
 }
 
 void HostedPage::load()
@@ -52,7 +47,7 @@ void HostedPage::load()
     try {
         webView_->load(adUrl_ram_);
     } catch (const std::exception&) {
-        fail();
+        onWebViewError();
     }
 }
 
@@ -91,16 +86,25 @@ void HostedPage::onConmplete()
     if (kind_ == Kind::Slot && isFine() && title.empty())
         return;
     if (!(kind_ == Kind::Slot ? passesAsSlotPage(title) : passesAsOverlayPage(title)))
-        return fail();
+        return onWebViewError();
     state_ = State::Fine;
     listener_.onFine();
 }
 
-void HostedPage::fail()
+void HostedPage::onWebViewError()
 {
     state_ = State::Failed;
     hide();
     listener_.onFailed();
+}
+
+bool HostedPage::onWebViewLocChanging(const std::string& link)
+{
+    if (!leadsOut(link))
+        return false;
+    listener_.onLinkOpened();
+    MyUtil::webOpen(link);
+    return true;
 }
 
 // Only links on the very page that was asked for leave the game: after a redirect, the view follows them itself.

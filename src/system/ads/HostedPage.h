@@ -47,7 +47,9 @@ public:
 private:
     void _createWebView();
     void onConmplete();
-    void fail();
+    void onWebViewError();
+    // Tells whether the link has gone to the browser, so that the view stays where it is.
+    bool onWebViewLocChanging(const std::string& link);
     bool leadsOut(const std::string& link) const;
 
     Kind kind_;

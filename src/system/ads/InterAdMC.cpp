@@ -37,11 +37,14 @@ InterAdMC::InterAdMC(Main& main, AdManager& adManager)
 void InterAdMC::toTalky()
 {
     const auto [galaxy, planet] = pickSpeaker(*main_.savedata);
-    const auto walker =
-        planet == kSpecialPlanetNo ? Pro::getSpWalkerMcClass(galaxy) : Pro::getWalkerMcClass(galaxy, planet);
+    setCharactor(planet == kSpecialPlanetNo ? Pro::getSpWalkerMcClass(galaxy) : Pro::getWalkerMcClass(galaxy, planet));
+    talk_txt_.setText(main_.savedata->getPlanetData(galaxy, planet)->getMyDataBase().getInterAdTalk());
+}
+
+void InterAdMC::setCharactor(std::string_view walker)
+{
     charContainer_.removeChildren();
     charContainer_.addChild(engine::runtime().library().create(walker));
-    talk_txt_.setText(main_.savedata->getPlanetData(galaxy, planet)->getMyDataBase().getInterAdTalk());
 }
 
 }  // namespace velmora

@@ -16,6 +16,7 @@ public:
 private:
     void shown() override { toTalky(); }
     void toTalky();
+    void setCharactor(std::string_view walker);
 
     engine::Container& charContainer_;
     engine::TextField& talk_txt_;

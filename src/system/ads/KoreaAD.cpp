@@ -34,7 +34,7 @@ void KoreaAD::use(AdXANE::Unit& unit, std::string key)
     unit = {std::move(key), true};
 }
 
-void KoreaAD::use_banner(std::string key, std::string basho)
+void KoreaAD::admob_use_banner(std::string key, std::string basho)
 {
     use(setup_.banner, std::move(key));
     setup_.bannerDotti = std::move(basho);
@@ -42,14 +42,14 @@ void KoreaAD::use_banner(std::string key, std::string basho)
         placeholders_->placeBanner(setup_.bannerDotti == "bottom");
 }
 
-void KoreaAD::useSecondBanner(std::string appCode, std::string basho)
+void KoreaAD::cauly_use_banner(std::string app_code, std::string basho)
 {
     further_.bannerDotti = std::move(basho);
     if (!placeholders_)
-        further_.banner = {std::move(appCode), true};
+        further_.banner = {std::move(app_code), true};
 }
 
-void KoreaAD::build(bool debug)
+void KoreaAD::admob_build(bool debug)
 {
     if (!native_)
         return;
@@ -59,7 +59,7 @@ void KoreaAD::build(bool debug)
         native_->init(setup_);
 }
 
-void KoreaAD::start_banner()
+void KoreaAD::admob_start_banner()
 {
     banner_ = {.started = true, .paused = false};
     if (placeholders_)
@@ -68,7 +68,7 @@ void KoreaAD::start_banner()
         native_->startBanner();
 }
 
-void KoreaAD::stop_banner()
+void KoreaAD::admob_stop_banner()
 {
     banner_.started = false;
     if (placeholders_)
@@ -77,26 +77,26 @@ void KoreaAD::stop_banner()
         native_->stopBanner();
 }
 
-void KoreaAD::start_rectangle(const engine::DisplayObject& adPoint)
+void KoreaAD::admob_start_rectangle(const engine::DisplayObject& adPoint)
 {
     const auto corner = adPoint.toStage();
-    start_rectangle2(wholeUnits(corner.x), wholeUnits(corner.y), wholeUnits(adPoint.width()));
+    admob_start_rectangle2(wholeUnits(corner.x), wholeUnits(corner.y), wholeUnits(adPoint.width()));
 }
 
-void KoreaAD::start_rectangle2(int x, int y, int width)
+void KoreaAD::admob_start_rectangle2(int x, int y, int width)
 {
     rectangle_.paused = false;
     place_ = {x, y, width};
-    start_rectangle_inter2(x, y, width);
+    admob_start_rectangle_inter2(x, y, width);
 }
 
-void KoreaAD::start_rectangle_inter(const engine::DisplayObject& adPoint)
+void KoreaAD::admob_start_rectangle_inter(const engine::DisplayObject& adPoint)
 {
     const auto corner = adPoint.toStage();
-    start_rectangle_inter2(wholeUnits(corner.x), wholeUnits(corner.y), adPoint.width());
+    admob_start_rectangle_inter2(wholeUnits(corner.x), wholeUnits(corner.y), adPoint.width());
 }
 
-void KoreaAD::start_rectangle_inter2(double x, double y, double width)
+void KoreaAD::admob_start_rectangle_inter2(double x, double y, double width)
 {
     rectangle_.started = true;
     if (placeholders_)
@@ -105,7 +105,7 @@ void KoreaAD::start_rectangle_inter2(double x, double y, double width)
         native_->startRectan(x, y, width);
 }
 
-void KoreaAD::stop_rectangle()
+void KoreaAD::admob_stop_rectangle()
 {
     if (!rectangle_.paused)
         place_ = {};
@@ -119,25 +119,25 @@ void KoreaAD::stop_rectangle()
 void KoreaAD::ad_chudan_all()
 {
     if (banner_.started && !std::exchange(banner_.paused, true))
-        stop_banner();
+        admob_stop_banner();
     if (rectangle_.started && !std::exchange(rectangle_.paused, true))
-        stop_rectangle();
+        admob_stop_rectangle();
 }
 
 void KoreaAD::ad_active_all()
 {
     if (banner_.paused)
-        start_banner();
+        admob_start_banner();
     if (std::exchange(rectangle_.paused, false) && place_.width != 0)
-        start_rectangle2(place_.x, place_.y, place_.width);
+        admob_start_rectangle2(place_.x, place_.y, place_.width);
 }
 
 void KoreaAD::ad_stop_all()
 {
     banner_.paused = false;
     rectangle_.paused = false;
-    stop_banner();
-    stop_rectangle();
+    admob_stop_banner();
+    admob_stop_rectangle();
 }
 
 void KoreaAD::setInBackground(bool inBackground)

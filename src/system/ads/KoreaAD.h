@@ -15,22 +15,22 @@ public:
     KoreaAD& operator=(const KoreaAD&) = delete;
 
     // The ad units are registered first, then built. A placement other than "bottom" means the top edge.
-    void use_banner(std::string key, std::string basho = "bottom");
-    void use_rectangle(std::string key) { use(setup_.rectangle, std::move(key)); }
-    void use_interstitial(std::string key) { use(setup_.interstitial, std::move(key)); }
-    void build(bool debug = false);
+    void admob_use_banner(std::string key, std::string basho = "bottom");
+    void admob_use_rectangle(std::string key) { use(setup_.rectangle, std::move(key)); }
+    void admob_use_interstitial(std::string key) { use(setup_.interstitial, std::move(key)); }
+    void admob_build(bool debug = false);
 
     // Starting an ad ends its pause; stopping it does not.
-    void start_banner();
-    void stop_banner();
-    void start_rectangle(const engine::DisplayObject& adPoint);
-    void start_rectangle2(int x, int y, int width);
+    void admob_start_banner();
+    void admob_stop_banner();
+    void admob_start_rectangle(const engine::DisplayObject& adPoint);
+    void admob_start_rectangle2(int x, int y, int width);
     // For the interstitial: the pause and the remembered place stay as they are.
-    void start_rectangle_inter(const engine::DisplayObject& adPoint);
-    void start_rectangle_inter2(double x, double y, double width);
-    void stop_rectangle();
-    bool banner_start_flg() const { return banner_.started; }
-    bool rectan_start_flg() const { return rectangle_.started; }
+    void admob_start_rectangle_inter(const engine::DisplayObject& adPoint);
+    void admob_start_rectangle_inter2(double x, double y, double width);
+    void admob_stop_rectangle();
+    bool admob_banner_start_flg() const { return banner_.started; }
+    bool admob_rectan_start_flg() const { return rectangle_.started; }
 
     void ad_chudan_all();
     void ad_active_all();
@@ -38,12 +38,12 @@ public:
     void ad_stop_all();
 
     // A banner and an interstitial from two further networks can be registered, but have no native side and never show.
-    void useSecondBanner(std::string appCode, std::string basho = "bottom");
-    void useSecondInterstitial() { further_.usesInterstitial = true; }
-    void buildSecondInterstitial() {}
-    void loadSecondInterstitial() {}
-    bool hasSecondInterstitial() const { return false; }
-    bool startSecondInterstitial() { return false; }
+    void cauly_use_banner(std::string app_code, std::string basho = "bottom");
+    void chart_use_inter() { further_.usesInterstitial = true; }
+    void chart_build() {}
+    void chart_load_interstitial() {}
+    bool chart_has_interstitial() const { return false; }
+    bool chart_start_interstitial() { return false; }
 
 private:
     struct State {

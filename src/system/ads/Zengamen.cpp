@@ -30,7 +30,7 @@ Zengamen::Zengamen(Main& main, int kind)
       loading_(child<Clip>("loading")),
       adZengamen_(HostedPage::Kind::Overlay, pageAddress(main.settings),
                   {.onFine = [this] { _complete(); }, .onFailed = [this] { _error(); }}),
-      closing_(child("ad_waku.close_btn").on(engine::Pointer::Press, [this](const auto&) { call_zengamen_stop(0); }))
+      closing_(child("ad_waku.close_btn").on(engine::Pointer::Press, [this](const auto&) { _close_btn(); }))
 {
     ad_waku_.gotoAndStop(kind == 0 || kind == 1 ? 1 : 2);
     loading_.stop();

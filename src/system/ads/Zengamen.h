@@ -25,6 +25,7 @@ private:
     void _complete();
     void _error();
     void _abortLoading();
+    void _close_btn() { call_zengamen_stop(0); }
     void leave();
 
     Main& main_;
