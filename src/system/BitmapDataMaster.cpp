@@ -1,5 +1,6 @@
 #include "system/BitmapDataMaster.h"
 
+#include "data/Pro.h"
 #include "engine/Library.h"
 
 #include <algorithm>
@@ -7,11 +8,10 @@
 namespace velmora {
 namespace {
 
-// How many of each are drawn.
 constexpr int kSolarSystem = 1;
-constexpr int kLastGalaxy = 4;
-constexpr int kSolarPlanets = 9;
-constexpr int kConstellations = 5;
+constexpr int kLastGalaxy = Pro::GROUP_NUM;
+
+// How many of each are drawn.
 constexpr int kSunLevels = 10;
 constexpr int kSpecialLevels = 5;
 constexpr int kOrbits = 8;
@@ -27,7 +27,7 @@ std::string numbered(std::string prefix, std::initializer_list<int> numbers)
 
 int drawnPlanet(int galaxy, int planet)
 {
-    return std::min(planet, galaxy == kSolarSystem ? kSolarPlanets : kConstellations);
+    return std::min(planet, Pro::getExistGroupLimit(galaxy));
 }
 
 std::string planetName(int galaxy, int planet, int level)

@@ -85,8 +85,8 @@ void Main::setUpLifecycle()
     shori_->_constract();
     auto& runtime = engine::runtime();
     listening_.push_back(runtime.onActivate.connect([this] { _onActivate(); }));
-    listening_.push_back(runtime.onDeactivate.connect([this] { shori_->_chudan(); }));
-    listening_.push_back(runtime.onExiting.connect([this] { shori_->_exit(); }));
+    listening_.push_back(runtime.onDeactivate.connect([this] { _onDeactivateHandler(); }));
+    listening_.push_back(runtime.onExiting.connect([this] { _exitHandler(); }));
 }
 
 void Main::setUpAds()
@@ -149,6 +149,16 @@ void Main::_onActivate()
         return;
     shori_->_active();
     _setting_fukki();
+}
+
+void Main::_onDeactivateHandler()
+{
+    shori_->_chudan();
+}
+
+void Main::_exitHandler()
+{
+    shori_->_exit();
 }
 
 void Main::_setting_btn()

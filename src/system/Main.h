@@ -118,6 +118,8 @@ private:
     void markFirstStart();
     void reportInstall();
     void _onActivate();
+    void _onDeactivateHandler();
+    void _exitHandler();
 
     Registration registration_{*this};
     Screens screens_;

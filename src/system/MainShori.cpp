@@ -58,7 +58,7 @@ void MainShori::_chudan()
     main_.storeNow(kLeftAtKey, nowInSeconds());
 
     if (platform::isAndroid())
-        backgroundCheck_ = runtime.every(kBackgroundCheckMilliseconds, [this] { exitIfAbandoned(); });
+        backgroundCheck_ = runtime.every(kBackgroundCheckMilliseconds, [this] { _check_start_loop(); });
     main_.fps = std::exchange(runtime.frameRate, 0);
 }
 
@@ -93,7 +93,7 @@ std::int64_t MainShori::secondsAway() const
     return leftAt == 0 ? 0 : nowInSeconds() - leftAt;
 }
 
-void MainShori::exitIfAbandoned()
+void MainShori::_check_start_loop()
 {
     if (secondsAway() < kLongAbsenceSeconds)
         return;

@@ -19,7 +19,9 @@ public:
 
 private:
     std::int64_t secondsAway() const;
-    void exitIfAbandoned();
+    // The check of the background: ends the application after a long absence. No frame comes meanwhile, so a timer runs
+    // it.
+    void _check_start_loop();
     void returnToTitle();
     void resumeAds();
 

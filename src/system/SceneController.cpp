@@ -185,17 +185,26 @@ void SceneController::fpsCheck()
 void SceneController::swapScenes()
 {
     loading_->hold();
+    beforeSceneDelete();
+    targetSceneCreate();
+    raiseCovers();
+}
+
+void SceneController::beforeSceneDelete()
+{
     for (const auto& scene : std::exchange(discarded_, {})) {
         scene->_delete();
         scene->removeFromParent();
     }
     for (const auto& entry : waiting_)
         entry.scene->removeFromParent();
+}
 
+void SceneController::targetSceneCreate()
+{
     if (!current_->scene)
         current_->scene = create(current_->id);
     main_.addChild(current_->scene);
-    raiseCovers();
 }
 
 std::shared_ptr<IFScene> SceneController::create(SceneId id) const

@@ -89,6 +89,8 @@ private:
     void sceneChange(bool interAD_display);
     void fpsCheck();
     void swapScenes();
+    void beforeSceneDelete();
+    void targetSceneCreate();
     std::shared_ptr<IFScene> create(SceneId id) const;
     void raiseCovers();
     void startCurrent();
