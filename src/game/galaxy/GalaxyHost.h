@@ -2,6 +2,10 @@
 
 #include "engine/Geometry.h"
 
+namespace engine {
+class DisplayObject;
+}
+
 namespace velmora {
 
 // What the galaxy overview and the bird's-eye layer need of the screen that shows them. The main scene implements it,
@@ -14,6 +18,8 @@ public:
     // The world may have left or regained its default place.
     virtual void midashiMC_event_reload() = 0;
     virtual void touchUFO() = 0;
+    // Gives the player stars, which fly from the source to the header.
+    virtual void toGiftsTween(const engine::DisplayObject& source, double reward) = 0;
 
     virtual void detail_reload(int groupNo, int planetNo) = 0;
     virtual void setDetailBox(engine::Point onStage, int planetNo) = 0;

@@ -41,7 +41,7 @@ public:
     void intoGalaxy(int groupNo) override { views_.warpIntoGalaxy(groupNo); }
     void tapNewGalaxy(int groupNo) override;
 
-    void toGiftsTween(const DisplayObject& source, double reward) { gifts_.toGiftsTween(source, reward); }
+    void toGiftsTween(const DisplayObject& source, double reward) override { gifts_.toGiftsTween(source, reward); }
     void addMoney(double stars);
     void _back_btn();
     void notifyCloseFindPop();
