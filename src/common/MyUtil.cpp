@@ -1,5 +1,7 @@
 #include "common/MyUtil.h"
 
+#include "engine/TextLayout.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -98,6 +100,11 @@ std::string trim(std::string_view text)
     if (first == std::string_view::npos)
         return {};
     return std::string{text.substr(first, text.find_last_not_of(kBlanks) - first + 1)};
+}
+
+bool hasWords(std::string_view text)
+{
+    return engine::decodeUtf8(text).size() > 1;
 }
 
 std::string Han2Zen(std::string_view text)

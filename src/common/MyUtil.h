@@ -28,6 +28,8 @@ std::array<std::string, 3> secToArray(std::int64_t seconds);
 
 // Without the spaces, carriage returns and line feeds at both ends. Tabs stay.
 std::string trim(std::string_view text);
+// Whether the text is longer than one character: a single one stands for "nothing to say".
+bool hasWords(std::string_view text);
 // With full-width digits in place of the ASCII ones.
 std::string Han2Zen(std::string_view text);
 // Percent-encodes every byte but the ASCII letters, the digits and "-._~", for a value in a URL's query.

@@ -61,6 +61,8 @@ public:
     // What the bonus of that galaxy's special planet reaches; empty for any other number.
     static std::string getEikyoScaleName(int scaleNo);
 
+    // Virgo is the one planet whose ring lies behind it.
+    static bool isRingBehind(PlanetId id) { return id == PlanetId{2, 5}; }
     // 1 or 2: which of the two tap sounds the alien makes.
     static int getCharTapSoundNo(int groupNo, int planetNo);
     static int getSpCharTapSound(int groupNo);

@@ -15,7 +15,7 @@
 // The services of `Main` by short names: the one header that a screen's source file needs.
 //
 //     myClickManager().addEventListener(back_btn_, [] {
-//         soundMaster().playSE(SoundMaster::SE_CLICK);
+//         playClick();
 //         sceneController().goBack();
 //     });
 namespace velmora {
@@ -33,6 +33,10 @@ inline Ad& ad_fotter() { return *Main::getInstance().ad_fotter; }
 inline Ad& ad_rectan_450() { return *Main::getInstance().ad_rectan_450; }
 inline Ad& ad_rectan_600() { return *Main::getInstance().ad_rectan_600; }
 inline Ad2& ad_feed1() { return *Main::getInstance().ad_feed1; }
+
+// The sounds of a button that acts, and of one that refuses.
+inline void playClick() { soundMaster().playSE(SoundMaster::SE_CLICK); }
+inline void playRefusal() { soundMaster().playSE(SoundMaster::SE_FAILED); }
 // clang-format on
 
 }  // namespace velmora

@@ -35,7 +35,7 @@ void ZukanScene::_start()
 
     header_.listen({});
     myClickManager().addEventListener(child("back_btn"), [] {
-        soundMaster().playSE(SoundMaster::SE_CLICK);
+        playClick();
         sceneController().goBack();
     });
     startLoop();
@@ -72,7 +72,7 @@ void ZukanScene::_fukki()
 void ZukanScene::touchGenreMC(int groupNo, int planetNo)
 {
     if (savedata().getPlanetLv(groupNo, planetNo) < 1)
-        return soundMaster().playSE(SoundMaster::SE_FAILED);
+        return playRefusal();
     child<Shousai_pop>("shousai_pop")
         ._view(rows_.at(groupNo - 1)->item(planetNo), *savedata().getPlanetData(groupNo, planetNo));
 }
@@ -114,7 +114,7 @@ void ZukanScene::itemTapped(int groupNo, int planetNo, bool found)
     if (found)
         touchGenreMC(groupNo, planetNo);
     else
-        soundMaster().playSE(SoundMaster::SE_FAILED);
+        playRefusal();
 }
 
 }  // namespace velmora

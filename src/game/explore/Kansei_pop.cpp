@@ -1,7 +1,7 @@
 #include "game/explore/Kansei_pop.h"
 
-#include "engine/Library.h"
 #include "engine/TextField.h"
+#include "game/hud/Share.h"
 #include "system/Services.h"
 
 namespace velmora {
@@ -44,9 +44,7 @@ void Kansei_pop::_ok_btn()
 
 void Kansei_pop::_tw_btn() const
 {
-    soundMaster().playSE(SoundMaster::SE_CLICK);
-    myTW()._send_for_image(ptData_->getName() + "을(를) 발견하였습니다.\n" + ptData_->getZukanPlanetDetail(),
-                           engine::runtime().library().picture("SNS"));
+    clickAndShare(ptData_->getName() + "을(를) 발견하였습니다.\n" + ptData_->getZukanPlanetDetail());
 }
 
 void Kansei_pop::_remove()

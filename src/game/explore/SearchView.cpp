@@ -36,7 +36,7 @@ void SearchView::open(const PlanetData& planet, std::function<void()> onBoost)
     myClickManager().addEventListenerDownUp(
         buttonMC_, [this] { buttonMC_.gotoAndStop("onFrame"); },
         [this, onBoost = std::move(onBoost)] {
-            soundMaster().playSE(SoundMaster::SE_CLICK);
+            playClick();
             buttonMC_.gotoAndStop("offFrame");
             view_.child<Clip>("pumpMC").gotoAndPlay("pumpFrame");
             onBoost();

@@ -48,11 +48,11 @@ void ShopScene::_start()
 void ShopScene::listen()
 {
     myClickManager().addEventListener(child("back_btn._in"), [] {
-        soundMaster().playSE(SoundMaster::SE_CLICK);
+        playClick();
         sceneController().goBack();
     });
     header_.listen([] {
-        soundMaster().playSE(SoundMaster::SE_CLICK);
+        playClick();
         sceneController().toScene(SceneId::ArtifactScene);
     });
     kansei_pop_.addMyClickEvents();
@@ -87,7 +87,7 @@ void ShopScene::toStandby()
 void ShopScene::_done_btn()
 {
     if (!moves::startExploration(savedata(), *nextPlanetData_)) {
-        soundMaster().playSE(SoundMaster::SE_FAILED);
+        playRefusal();
         return;
     }
     savedata()._save("shopScene");
@@ -122,7 +122,7 @@ void ShopScene::endSearch()
     pilot_.cheer();
     myClickManager().removeEventListenerAll(*this);
     myClickManager().addEventListener(*this, [this] {
-        soundMaster().playSE(SoundMaster::SE_CLICK);
+        playClick();
         toFinish();
     });
     myClickManager().setDownMeido(*this, 0);

@@ -3,7 +3,7 @@
 #include "common/MyUtil.h"
 #include "common/Utility.h"
 #include "engine/TextField.h"
-#include "game/planet/Figures.h"
+#include "game/hud/Figures.h"
 #include "system/Services.h"
 
 namespace velmora {

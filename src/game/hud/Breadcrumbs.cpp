@@ -1,5 +1,6 @@
 #include "game/hud/Breadcrumbs.h"
 
+#include "common/MyUtil.h"
 #include "engine/TextField.h"
 #include "system/Services.h"
 
@@ -9,11 +10,6 @@ namespace {
 constexpr auto kActiveColor = engine::Color::rgb(0xFFFFA7);
 constexpr auto kInactiveColor = engine::Color::rgb(0x999999);
 constexpr double kPressedLightness = -0.3;
-
-bool isShowable(std::string_view text)
-{
-    return engine::decodeUtf8(text).size() > 1;
-}
 
 engine::TextField& captionOf(const engine::Clip& crumb)
 {
@@ -40,7 +36,7 @@ void Breadcrumbs::show(const std::string& galaxy, const std::string& planet)
         play();
 }
 
-void Breadcrumbs::showPlace(int groupNo, int planetNo)
+void Breadcrumbs::breadcrumb_reload(int groupNo, int planetNo)
 {
     if (groupNo <= 0) {
         show("");
@@ -53,7 +49,7 @@ void Breadcrumbs::showPlace(int groupNo, int planetNo)
     show(std::string{pro().getCategolyName(groupNo)}, planet);
 }
 
-void Breadcrumbs::play_loop()
+void Breadcrumbs::breadcrumb_loop()
 {
     if (!changing_)
         return;
@@ -68,8 +64,8 @@ void Breadcrumbs::writeTexts()
     const std::string galaxy = galaxy_.value_or("");
     captionOf(crumb(Crumb::Galaxy)).setText(galaxy);
     captionOf(crumb(Crumb::Planet)).setText(planet_);
-    galaxies_.visible = isShowable(galaxy);
-    crumb(Crumb::Planet).visible = isShowable(planet_);
+    galaxies_.visible = MyUtil::hasWords(galaxy);
+    crumb(Crumb::Planet).visible = MyUtil::hasWords(planet_);
     changing_ = nullptr;
 }
 

@@ -17,9 +17,9 @@ public:
     // Announces the place; only a text that has changed is played in. One of at most one character hides its crumb.
     void show(const std::string& galaxy, const std::string& planet = "");
     // The same by numbers: 0 for none, `kSpecialPlanetNo` for the special planet.
-    void showPlace(int groupNo, int planetNo = 0);
+    void breadcrumb_reload(int groupNo, int planetNo = 0);
     // The owning scene calls it every frame.
-    void play_loop();
+    void breadcrumb_loop();
 
     // Registers the first crumb, and the second if it is given something to do.
     void listen(std::function<void()> onUniverse, std::function<void()> onGalaxy = {});

@@ -48,14 +48,13 @@ void Dialog::show(std::function<void()> onClosed)
     gotoAndStop(1);
     setPosition({0, 0});
     visible = true;
-    if (adSlot_) {
-        adSlot_->_reload_sec_over();
-        layOutForAd();
-    }
+    if (adSlot_)
+        ad_standby();
 }
 
-void Dialog::layOutForAd()
+void Dialog::ad_standby()
 {
+    adSlot_->_reload_sec_over();
     const bool hasAd = adManager().sinsaCheck();
     adFrame_->visible = hasAd;
     for (const auto& [part, withAd, withoutAd] : movableParts_)
@@ -76,14 +75,13 @@ void Dialog::playOpening()
 void Dialog::playClosing()
 {
     state_ = State::Closing;
-    if (adSlot_)
-        adSlot_->_stop();
+    ad_stop();
     gotoAndPlay("closeFrame");
 }
 
 void Dialog::clickAndClose()
 {
-    soundMaster().playSE(SoundMaster::SE_CLICK);
+    playClick();
     playClosing();
 }
 
@@ -95,10 +93,16 @@ void Dialog::closeOnTap(DisplayObject& button)
     });
 }
 
-void Dialog::opened()
+void Dialog::ad_start()
 {
     if (adSlot_ && adManager().sinsaCheck())
         adSlot_->_start(*adPlaceholder_);
+}
+
+void Dialog::ad_stop()
+{
+    if (adSlot_)
+        adSlot_->_stop();
 }
 
 void Dialog::closed()

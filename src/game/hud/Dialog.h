@@ -49,8 +49,11 @@ protected:
     // Registers a button that does this while the dialog is open, and nothing otherwise.
     void closeOnTap(DisplayObject& button);
 
-    // Frame 12. This one starts the ad.
-    virtual void opened();
+    void ad_start();
+    void ad_stop();
+
+    // Frame 12.
+    virtual void opened() { ad_start(); }
     // Frame 18, once hidden. This one calls the opener's callback, which may show the dialog again.
     virtual void closed();
 
@@ -62,7 +65,7 @@ private:
         engine::Point withoutAd;
     };
 
-    void layOutForAd();
+    void ad_standby();
 
     State state_ = State::Hidden;
     std::function<void()> onClosed_;

@@ -1,6 +1,7 @@
 #include "game/hud/Header.h"
 
 #include "common/MyUtil.h"
+#include "game/hud/Figures.h"
 #include "system/Services.h"
 
 #include <cmath>
@@ -27,8 +28,7 @@ void Header::showStars(double stars)
 {
     star_txt_.setText(MyUtil::numberFormat(std::floor(stars)));
     star_txt_.x = -star_txt_.width() / (centred_ ? 2 : 1);
-    auto& symbol = mystars_.child("_starSymbol");
-    symbol.x = star_txt_.x - symbol.width() / 2;
+    placeBefore(mystars_.child("_starSymbol"), star_txt_);
 }
 
 void Header::centreStars()
@@ -47,11 +47,11 @@ void Header::listen(std::function<void()> onMine, std::function<bool()> isBlocke
         });
     };
     listenTo(child("jisha_btn"), [] {
-        soundMaster().playSE(SoundMaster::SE_CLICK);
+        playClick();
         Main::getInstance()._jisha_btn();
     });
     listenTo(child("setting_btn"), [] {
-        soundMaster().playSE(SoundMaster::SE_CLICK);
+        playClick();
         Main::getInstance()._setting_btn();
     });
     if (onMine)

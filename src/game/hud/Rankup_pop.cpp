@@ -1,9 +1,8 @@
 #include "game/hud/Rankup_pop.h"
 
-#include "common/MyUtil.h"
-#include "data/Moves.h"
-#include "engine/Library.h"
 #include "engine/TextField.h"
+#include "game/hud/Figures.h"
+#include "game/hud/Share.h"
 #include "system/Services.h"
 
 namespace velmora {
@@ -11,9 +10,6 @@ namespace {
 
 using engine::Bitmap;
 using engine::TextField;
-
-// Virgo, the one planet whose ring lies behind it.
-constexpr PlanetId kRingBehind{2, 5};
 
 Bitmap& addPicture(const engine::Clip& detail)
 {
@@ -66,13 +62,10 @@ void Rankup_pop::fillPlanet()
     const int ringLevel = planet_->getRingLv();
     picture_.picture = bitmapDataMaster().getPlanet(groupNo, planetNo, level);
     ring_.picture = ringLevel > 0 ? bitmapDataMaster().getRing(groupNo, planetNo, ringLevel) : nullptr;
-    (PlanetId{groupNo, planetNo} == kRingBehind ? picture_ : ring_).bringToFront();
+    (Pro::isRingBehind({groupNo, planetNo}) ? picture_ : ring_).bringToFront();
 
-    const auto figure = [&](double amount) {
-        return MyUtil::numberFormat(moves::withBonus(savedata(), groupNo, amount));
-    };
-    capacity_.replace({{"TTT", figure(planet_->getProductLimit())}});
-    speed_.replace({{"SS", figure(planet_->getMyDataBase().getCreatePerSec(level))}});
+    capacity_.replace({{"TTT", yieldText(*planet_, planet_->getProductLimit())}});
+    speed_.replace({{"SS", yieldText(*planet_, planet_->getMyDataBase().getCreatePerSec(level))}});
 }
 
 void Rankup_pop::fillSpecialPlanet()
@@ -114,10 +107,7 @@ void Rankup_pop::_ok_btn()
 
 void Rankup_pop::share() const
 {
-    soundMaster().playSE(SoundMaster::SE_CLICK);
-    myTW()._send_for_image(planet_->getMyName() + "의 발전 레벨이 " + std::to_string(planet_->getMyLevel()) +
-                               "가 되었습니다.",
-                           engine::runtime().library().picture("SNS"));
+    clickAndShare(planet_->getMyName() + "의 발전 레벨이 " + std::to_string(planet_->getMyLevel()) + "가 되었습니다.");
 }
 
 void Rankup_pop::_remove()

@@ -68,12 +68,17 @@ void StarFlight::plan(Point source)
 void StarFlight::play(double fromStars, double toStars)
 {
     lightTween_.restart();
+    _setMoneyLoopProperty(fromStars, toStars);
+}
+
+void StarFlight::_setMoneyLoopProperty(double fromStars, double toStars)
+{
     shown_ = fromStars;
     goal_ = toStars;
     step_ = (toStars - fromStars) / std::max(1.0, std::ceil(lightTween_.duration() * engine::runtime().frameRate));
 }
 
-void StarFlight::play_loop()
+void StarFlight::header_animation_loop()
 {
     if (!isPlaying() || shown_ == goal_)
         return;

@@ -18,12 +18,14 @@ public:
     // Flies the planned paths and counts from one amount to the other.
     void play(double fromStars, double toStars);
     // The count-up; the owning scene calls it every frame.
-    void play_loop();
+    void header_animation_loop();
 
     bool isPlaying() const { return lightTween_.isPlaying(); }
     void jumpToEnd() { lightTween_.jumpToEnd(); }
 
 private:
+    void _setMoneyLoopProperty(double fromStars, double toStars);
+
     Header& header_;
     engine::Tween lightTween_;
     double shown_ = 0;

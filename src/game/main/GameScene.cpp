@@ -16,11 +16,6 @@ namespace {
 // The exploration badge and the detail box are brought up to date on every so many frames.
 constexpr int kCheckPeriod = 25;
 
-void click()
-{
-    soundMaster().playSE(SoundMaster::SE_CLICK);
-}
-
 bool hasExplorationEnded(PlanetId id)
 {
     return savedata().getConstructedFlg(id.groupNo, id.planetNo) == ExploreState::Exploring &&
@@ -74,7 +69,7 @@ void GameScene::play_loop()
 {
     savedata().play_loop();
     views_.play_loop();
-    breadcrumbs_.play_loop();
+    breadcrumbs_.breadcrumb_loop();
     stardust_.play_loop();
     if (++framesSinceCheck_ == kCheckPeriod) {
         framesSinceCheck_ = 0;
@@ -152,7 +147,7 @@ void GameScene::announce(int groupNo, int planetNo)
 void GameScene::startMidashi(int groupNo, int planetNo)
 {
     crumbPlace_ = {groupNo, planetNo};
-    breadcrumbs_.showPlace(groupNo, planetNo);
+    breadcrumbs_.breadcrumb_reload(groupNo, planetNo);
     midashiMC_event_reload();
 }
 
@@ -180,7 +175,7 @@ void GameScene::_fukan_btn()
 {
     if (diving_ || views_.inOverview())
         return;
-    click();
+    playClick();
     views_.warpToOverview();
     announce(0, 0);
     ad_rectan_450()._stop();
@@ -190,7 +185,7 @@ void GameScene::_tapGalaxyCrumb()
 {
     if (diving_ || views_.inOverview())
         return;
-    click();
+    playClick();
     views_.fukanLayer().toCameraDefaultPosition();
     selectMC_reload();
 }
@@ -198,14 +193,14 @@ void GameScene::_tapGalaxyCrumb()
 void GameScene::_tapDetailBox()
 {
     if (!isLeaving() && !views_.inOverview() && views_.fukanLayer().gotoPlanet())
-        click();
+        playClick();
 }
 
 void GameScene::_shop_btn()
 {
     if (isLeaving())
         return;
-    click();
+    playClick();
     sceneController().addScene(SceneId::ShopScene);
 }
 
@@ -214,7 +209,7 @@ void GameScene::_saikutsu_btn()
     if (isLeaving())
         return;
     ad_rectan_450()._stop();
-    click();
+    playClick();
     sceneController().addScene(SceneId::ArtifactScene);
 }
 
@@ -270,7 +265,7 @@ void GameScene::addMoney(double stars)
 
 void GameScene::_back_btn()
 {
-    click();
+    playClick();
     sceneController().goBack();
 }
 

@@ -24,7 +24,7 @@ Gifts::Gifts(engine::Container& scene, Header& header)
 
 void Gifts::touchUFO(std::function<void()> onClosed)
 {
-    soundMaster().playSE(SoundMaster::SE_CLICK);
+    playClick();
     ufo_pop_._start(std::move(onClosed));
     Main::getInstance().last_touchUFO_ts = engine::runtime().uptime();
 }
@@ -47,7 +47,7 @@ void Gifts::toGiftsTween(const engine::DisplayObject& source, double reward)
 void Gifts::play_loop()
 {
     ufo_pop_.play_loop();
-    flight_.play_loop();
+    flight_.header_animation_loop();
 }
 
 void Gifts::_remove()

@@ -16,7 +16,7 @@ constexpr int kTapsPerTalk = 5;  // on average
 
 void _back_btn()
 {
-    soundMaster().playSE(SoundMaster::SE_CLICK);
+    playClick();
     ad_rectan_450()._stop();
     sceneController().goBack();
 }
@@ -74,18 +74,18 @@ void ArtifactScene::listen()
                             [this](const ClickEvent& tap) { _tapArea(tap.target.toStage(tap.local)); });
     clicks.addEventListener(child("back_btn"), _back_btn);
     clicks.addEventListener(child("help_btn"), [this] {
-        soundMaster().playSE(SoundMaster::SE_CLICK);
+        playClick();
         openHelp();
     });
     breadcrumbs_.listen(_tapBreadCrumbList);
-    header_.listen([] { soundMaster().playSE(SoundMaster::SE_FAILED); });
+    header_.listen([] { playRefusal(); });
 }
 
 void ArtifactScene::play_loop()
 {
     stardust_.play_loop();
     miners_.play_loop();
-    breadcrumbs_.play_loop();
+    breadcrumbs_.breadcrumb_loop();
     talk_.play_loop();
 }
 

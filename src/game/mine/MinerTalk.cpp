@@ -17,12 +17,6 @@ constexpr double kGrowSeconds = 0.3;
 constexpr double kReplyDelaySeconds = 1.5;
 constexpr double kGrowsFrom = 0.1;  // scale and alpha
 
-// The table marks silence with a single character.
-bool isSpoken(std::string_view line)
-{
-    return engine::decodeUtf8(line).size() > 1;
-}
-
 }  // namespace
 
 MinerTalk::Speaker::Speaker(Clip& miner, Clip& bubble)
@@ -58,9 +52,9 @@ void MinerTalk::startTalky()
     const int row = MyUtil::xGetRandom(1, talks.masta_limit);
 
     std::vector<Motion> bubbles;
-    if (const auto line = talks.getRightTalk(row); isSpoken(line))
+    if (const auto line = talks.getRightTalk(row); MyUtil::hasWords(line))
         bubbles.push_back(right_.say(line));
-    if (const auto line = talks.getLeftTalk(row); isSpoken(line))
+    if (const auto line = talks.getLeftTalk(row); MyUtil::hasWords(line))
         bubbles.push_back(left_.say(line).delayed(bubbles.empty() ? 0 : kReplyDelaySeconds));
     talkyTween_.start(Motion::serial(std::move(bubbles)));
     talky_cool_cnt_ = 0;

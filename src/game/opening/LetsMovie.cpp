@@ -34,7 +34,7 @@ void LetsMovie::tapped()
 {
     if (talkyMC_.isPlaying() || !talkyMC_.isOnLastFrame())
         return;
-    soundMaster().playSE(SoundMaster::SE_CLICK);
+    playClick();
     stopAll();
     visible = false;
     myClickManager().removeEventListener(*this);

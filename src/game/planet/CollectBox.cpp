@@ -2,7 +2,7 @@
 
 #include "data/PlanetData.h"
 #include "engine/TextField.h"
-#include "game/planet/Figures.h"
+#include "game/hud/Figures.h"
 #include "game/planet/WaveGenerator.h"
 
 namespace velmora {

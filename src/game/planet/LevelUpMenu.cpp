@@ -2,8 +2,8 @@
 
 #include "common/MyUtil.h"
 #include "engine/TextField.h"
+#include "game/hud/Figures.h"
 #include "game/planet/FadingBox.h"
-#include "game/planet/Figures.h"
 #include "game/planet/PlanetLookup.h"
 #include "system/Services.h"
 
@@ -72,7 +72,7 @@ void LevelUpMenu::open_upgrade_btn(const PlanetData& planet)
 {
     if (isOpen_ || upgrade_menuTw_.isPlaying())
         return;
-    soundMaster().playSE(SoundMaster::SE_CLICK);
+    playClick();
     if (rankupStateOf(planet) != RankupState::None)
         return;
 
@@ -90,7 +90,7 @@ void LevelUpMenu::upgrade_cancel()
 {
     if (!isOpen_ || upgrade_menuTw_.isPlaying())
         return;
-    soundMaster().playSE(SoundMaster::SE_FAILED);
+    playRefusal();
     isOpen_ = false;
     upgrade_menuTw_.start(moveTo(upgrade_btn_.position(), kFoldedScale, 0, engine::Ease::In),
                           [this] { menu_box_.visible = false; });

@@ -35,7 +35,7 @@ void Living_pop::_ok_btn(const PlanetData& planet)
 {
     if (!isOpen())
         return;
-    soundMaster().playSE(SoundMaster::SE_CLICK);
+    playClick();
     setAlienAnnounced(planet);
     savedata()._save("living_pop");
     _stop();

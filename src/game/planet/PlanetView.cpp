@@ -74,14 +74,13 @@ void PlanetView::setAccesary(const PlanetData& planet)
 
 void PlanetView::setRing(const PlanetData& planet)
 {
-    constexpr PlanetId kVirgin{2, 5};
     const PlanetId id{planet.getMyGroup(), planet.getPlanetNo()};
     if (planet.getRingLv() < 1) {
         ringBmp_->visible = false;
     } else if (const auto ring = bitmapDataMaster().getRing(id.groupNo, id.planetNo, planet.getRingLv())) {
         ringBmp_->picture = ring;
         ringBmp_->visible = true;
-        scene_.child<Clip>(id == kVirgin ? "ringBehind" : "ringInFront").addChild(ringBmp_);
+        scene_.child<Clip>(Pro::isRingBehind(id) ? "ringBehind" : "ringInFront").addChild(ringBmp_);
     }
 }
 

@@ -1,11 +1,11 @@
 #include "game/planet/Resident.h"
 
 #include "common/MyUtil.h"
-#include "engine/Library.h"
 #include "engine/TextField.h"
+#include "game/hud/OneShotClip.h"
+#include "game/hud/Share.h"
 #include "game/planet/Alien_Model.h"
 #include "game/planet/FadingBox.h"
-#include "game/planet/OneShotClip.h"
 #include "game/planet/PlanetLookup.h"
 #include "system/Services.h"
 
@@ -123,9 +123,7 @@ void Resident::talky_box_auto_close_loop()
 
 void Resident::_tw_btn() const
 {
-    soundMaster().playSE(SoundMaster::SE_CLICK);
-    myTW()._send_for_image(planet_->getMyDataBase().getAlienName() + ":" + talky_string_,
-                           engine::runtime().library().picture("SNS"));
+    clickAndShare(planet_->getMyDataBase().getAlienName() + ":" + talky_string_);
 }
 
 }  // namespace velmora

@@ -3,7 +3,8 @@
 #include "common/MyUtil.h"
 #include "engine/Library.h"
 #include "engine/TextField.h"
-#include "game/planet/Figures.h"
+#include "game/hud/Figures.h"
+#include "game/hud/Share.h"
 #include "game/planet/PlanetLookup.h"
 #include "system/Services.h"
 
@@ -53,16 +54,11 @@ void Shousai_pop::_view(const DisplayObject& target, const PlanetData& planet)
 
 void Shousai_pop::listen()
 {
-    const auto onClick = [](DisplayObject& button, std::function<void()> action) {
-        myClickManager().addEventListener(button, [action = std::move(action)] {
-            soundMaster().playSE(SoundMaster::SE_CLICK);
-            action();
-        });
-    };
-    onClick(dialog_.child("close_btn"), [this] { close(); });
-    onClick(dialog_.child("tw_btn"), [this] { share(); });
-    onClick(dialog_.child("step_btn"), [this] { showLevel(shownLevel_ < limitLevel_ ? shownLevel_ + 1 : 1); });
-    onClick(alienContainer_, [this] { tapAlien(); });
+    auto& touches = myClickManager();
+    touches.addEventListener(dialog_.child("close_btn"), [this] { close(); });
+    touches.addEventListener(dialog_.child("tw_btn"), [this] { share(); });
+    touches.addEventListener(dialog_.child("step_btn"), [this] { stepLevel(); });
+    touches.addEventListener(alienContainer_, [this] { tapAlien(); });
 }
 
 void Shousai_pop::growOutOf(const DisplayObject& target)
@@ -108,9 +104,18 @@ void Shousai_pop::showLevel(int level)
     placeBefore(dialog_.child("starSymbol"), product_txt);
 }
 
+void Shousai_pop::stepLevel()
+{
+    playClick();
+    showLevel(shownLevel_ < limitLevel_ ? shownLevel_ + 1 : 1);
+}
+
 void Shousai_pop::tapAlien()
 {
-    if (walker_ && !walker_->isPlaying())
+    if (!walker_)
+        return;
+    playClick();
+    if (!walker_->isPlaying())
         walker_->gotoAndPlay(1);
 }
 
@@ -123,12 +128,12 @@ void Shousai_pop::play_loop()
 void Shousai_pop::share() const
 {
     const auto& table = planet_->getMyDataBase();
-    myTW()._send_for_image(table.getName() + "\n" + table.getZukanPlanetDetail(),
-                           engine::runtime().library().picture("SNS"));
+    clickAndShare(table.getName() + "\n" + table.getZukanPlanetDetail());
 }
 
 void Shousai_pop::close()
 {
+    playClick();
     const auto fadeOut = [](DisplayObject& object) { return Motion{object, kSeconds}.to(Property::Alpha, 0); };
     closeTw_.start(Motion::parallel({fadeOut(dialog_), fadeOut(shade_)}), [this] {
         visible = false;

@@ -15,6 +15,8 @@ class Shousai_pop : public engine::Clip {
 public:
     Shousai_pop();
 
+    // It asks nothing of the scene that places it, so binding has nothing to keep.
+    void _init(const Clip& /*scene*/) {}
     void _view(const DisplayObject& target, const PlanetData& planet);
     // Ends the alien's walk after one round. In a scene that does not call it, a tapped alien walks on.
     void play_loop();
@@ -25,6 +27,7 @@ private:
     void growOutOf(const DisplayObject& target);
     void showProfile();
     void showLevel(int level);
+    void stepLevel();
     void tapAlien();
     void share() const;
     void close();

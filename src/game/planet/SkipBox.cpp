@@ -2,7 +2,7 @@
 
 #include "data/Moves.h"
 #include "engine/TextField.h"
-#include "game/planet/Figures.h"
+#include "game/hud/Figures.h"
 #include "game/planet/PlanetLookup.h"
 #include "system/Services.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/planet/OneShotClip.h"
+#include "game/hud/OneShotClip.h"
 
 namespace velmora {
 

@@ -90,7 +90,7 @@ void UpgradeScene::listen()
 {
     const auto clicking = [this](std::function<void()> action) {
         return unlessCelebrating([action = std::move(action)] {
-            soundMaster().playSE(SoundMaster::SE_CLICK);
+            playClick();
             action();
         });
     };
@@ -145,9 +145,9 @@ void UpgradeScene::play_loop()
     menu_.play_loop(planet);
     walkers_.walker_loop();
     resident_.play_loop();
-    breadcrumbs_.play_loop();
+    breadcrumbs_.breadcrumb_loop();
     stardust_.play_loop();
-    starFlight_.play_loop();
+    starFlight_.header_animation_loop();
     shousai_pop_.play_loop();
     rankup_pop_.play_loop();
 }
@@ -186,7 +186,7 @@ void UpgradeScene::showPlanet()
     resident_.show(planet);
     glow_.reset(planet);
     header_.header_reload();
-    breadcrumbs_.showPlace(planet.getMyGroup(), planet.slotNo());
+    breadcrumbs_.breadcrumb_reload(planet.getMyGroup(), planet.slotNo());
 }
 
 bool UpgradeScene::checkLivingAliens() const
@@ -214,13 +214,13 @@ void UpgradeScene::_upgrade_btn()
     // The stars that wait in the bottle do not count towards the price.
     if (!moves::canStartRankup(savedata(), *planetData_)) {
         if (rankupStateOf(*planetData_) == RankupState::None)
-            soundMaster().playSE(SoundMaster::SE_FAILED);
+            playRefusal();
         else
             _load();
         return;
     }
     _collect_btn();
-    soundMaster().playSE(SoundMaster::SE_CLICK);
+    playClick();
     moves::startRankup(savedata(), *planetData_);
     savedata()._save("upgradeScene");
     _load();
@@ -234,10 +234,10 @@ void UpgradeScene::_skip_btn()
     if (rankupStateOf(*planetData_) != RankupState::Building || savedata().rankupSecondsLeft(groupNo, planetNo) == 0)
         return;
     if (savedata().crystal() < skipBox_.cost_crystal()) {
-        soundMaster().playSE(SoundMaster::SE_FAILED);
+        playRefusal();
         return;
     }
-    soundMaster().playSE(SoundMaster::SE_CLICK);
+    playClick();
     savedata().setCrystal(savedata().crystal() - skipBox_.cost_crystal());
     // A stamp of 0 reads as long past, so the next frame finishes the construction.
     savedata().setRankupTimeStamp(groupNo, planetNo, 0);

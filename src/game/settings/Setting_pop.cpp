@@ -12,11 +12,6 @@ namespace {
 constexpr std::string_view kReviewedKey = "review";
 constexpr double kParkedX = 3000;
 
-void playClick()
-{
-    soundMaster().playSE(SoundMaster::SE_CLICK);
-}
-
 bool isSoundOn()
 {
     return Main::getInstance().so.integer(SoundMaster::kMutedKey) == 0;

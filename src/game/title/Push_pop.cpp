@@ -40,7 +40,7 @@ void Push_pop::confirm()
     if (scaling_.isPlaying())
         return;
     myClickManager().removeEventListener(okButton_);
-    soundMaster().playSE(SoundMaster::SE_CLICK);
+    playClick();
     scaling_.start(Motion{body_, kScalingSeconds}.to(Property::Scale, kSmallestScale), [this] { closed(); });
 }
 

@@ -74,7 +74,7 @@ void TitleScene::close_push_pop()
 
 void TitleScene::_start_btn()
 {
-    soundMaster().playSE(SoundMaster::SE_CLICK);
+    playClick();
     sceneController().toScene(SceneId::GameScene);
 }
 

@@ -6,7 +6,7 @@ namespace engine {
 class DisplayObject;
 }
 
-// How the planet screen and its dialogs write their figures.
+// How the screens and dialogs write their figures.
 namespace velmora {
 
 class PlanetData;

@@ -1,4 +1,4 @@
-#include "game/planet/Figures.h"
+#include "game/hud/Figures.h"
 
 #include "common/MyUtil.h"
 #include "common/TextColor.h"

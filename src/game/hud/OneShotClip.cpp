@@ -1,4 +1,4 @@
-#include "game/planet/OneShotClip.h"
+#include "game/hud/OneShotClip.h"
 
 namespace velmora {
 

@@ -4,8 +4,8 @@
 
 namespace velmora {
 
-// An animation that plays once and hides itself on its last frame: an alien's emotion balloon, a flare of the Sun, the
-// level-up effect.
+// An animation that plays once and hides itself on its last frame: an alien's emotion balloon, a flare of the Sun, a
+// splash of rubble.
 class OneShotClip : public engine::Clip {
 public:
     explicit OneShotClip(std::string_view symbol);
