@@ -6,6 +6,8 @@
 // Shared by the screens
 #include "game/hud/Breadcrumbs.h"
 #include "game/hud/Header.h"
+#include "game/hud/LayoutGuide.h"
+#include "game/hud/OneShotClip.h"
 #include "game/hud/Rankup_pop.h"
 #include "game/hud/Stardust.h"
 
@@ -85,6 +87,7 @@ void bindSymbols(engine::Library& library)
     library.bind<Rankup_pop>("Rankup_pop");
     library.bind<Breadcrumbs>("Breadcrumbs");
     library.bind<Stardust>("Stardust");
+    LayoutGuide::bindAll(library);
 
     // Title and opening
     library.bind<Push_pop>("Push_pop");
@@ -100,7 +103,7 @@ void bindSymbols(engine::Library& library)
 
     // Planet screen
     library.bind<Alien_Model>("Alien_Model");
-    library.bind<OneShotClip>("SunFlare");
+    library.bind<OneShotClip>("Flare1コピー2_52");
     library.bind<SP_AC_1_1>("SP_AC_1_1");
     library.bind<UpgradeEffect>("UpgradeEffect");
 
@@ -113,6 +116,8 @@ void bindSymbols(engine::Library& library)
     library.bind<Kansei_pop>("Kansei_pop");
 
     // Mine
+    library.bind<OneShotClip>("BlowSpark");
+    library.bind<OneShotClip>("CreviceBurst");
     library.bind<DiamondLvup_pop>("DiamondLvup_pop");
 
     // Catalogue

@@ -18,6 +18,21 @@ bool allPlanetsFound(const Savedata& savedata, int groupNo)
     });
 }
 
+PlanetData* search_next_planet(Savedata& savedata)
+{
+    for (int groupNo = 1; groupNo <= Pro::GROUP_NUM && savedata.getFindGalaxyFlg(groupNo); ++groupNo) {
+        int planetNo = 1;
+        while (savedata.getConstructedFlg(groupNo, planetNo) == ExploreState::Found)
+            ++planetNo;
+        // A planet without a master table is passed over with the rest of its galaxy.
+        if (savedata.getConstructedFlg(groupNo, planetNo) == ExploreState::NotBegun) {
+            if (auto* planet = savedata.getPlanetData(groupNo, planetNo))
+                return planet;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 double withBonus(const Savedata& savedata, int groupNo, double amount)
@@ -41,17 +56,7 @@ PlanetData* planetToExplore(Savedata& savedata)
         if (savedata.getConstructedFlg(groupNo, planetNo) == ExploreState::Exploring)
             return savedata.getPlanetData(groupNo, planetNo);
     }
-    for (int groupNo = 1; groupNo <= Pro::GROUP_NUM && savedata.getFindGalaxyFlg(groupNo); ++groupNo) {
-        int planetNo = 1;
-        while (savedata.getConstructedFlg(groupNo, planetNo) == ExploreState::Found)
-            ++planetNo;
-        // A planet without a master table is passed over with the rest of its galaxy.
-        if (savedata.getConstructedFlg(groupNo, planetNo) == ExploreState::NotBegun) {
-            if (auto* planet = savedata.getPlanetData(groupNo, planetNo))
-                return planet;
-        }
-    }
-    return nullptr;
+    return search_next_planet(savedata);
 }
 
 bool startExploration(Savedata& savedata, PlanetData& planet)

@@ -18,8 +18,9 @@ constexpr double kGapBelowHeading = 50;
 
 ZukanScene::ZukanScene()
     : IFScene("ZukanScene"), header_(child<Header>("_header")), stardust_(child<Stardust>("_stardust")),
-      container_(child<Clip>("_container"))
+      container_(child<Clip>("_container")), shousai_pop_(child<Shousai_pop>("shousai_pop"))
 {
+    shousai_pop_._init(*this);
     fillDisplay();
     container_.setMask(&child("_masker"));
     header_.centreStars();
@@ -73,8 +74,7 @@ void ZukanScene::touchGenreMC(int groupNo, int planetNo)
 {
     if (savedata().getPlanetLv(groupNo, planetNo) < 1)
         return playRefusal();
-    child<Shousai_pop>("shousai_pop")
-        ._view(rows_.at(groupNo - 1)->item(planetNo), *savedata().getPlanetData(groupNo, planetNo));
+    shousai_pop_._view(rows_.at(groupNo - 1)->item(planetNo), *savedata().getPlanetData(groupNo, planetNo));
 }
 
 // On a tall display the list grows at both ends.

@@ -7,6 +7,7 @@ namespace velmora {
 
 class GenreMC;
 class Header;
+class Shousai_pop;
 class Stardust;
 
 // The planet catalogue: a scrolled list with a row for each galaxy, in which a tap on a found planet opens its details.
@@ -32,6 +33,7 @@ private:
     Header& header_;
     Stardust& stardust_;
     Clip& container_;
+    Shousai_pop& shousai_pop_;
     std::vector<GenreMC*> rows_;
     std::optional<MyScroll> scroll_;
 };

@@ -31,9 +31,29 @@ void Kansei_pop::_start(int groupNo, int planetNo)
     detail_.child<TextField>("name_txt").setText(ptData_->getName());
     detail_.child<TextField>("prof_txt").setText(ptData_->getZukanPlanetDetail());
     soundMaster().playSE(SoundMaster::SE_FIND);
-    show(notifyFunction_);
+    startFlg_ = true;
+    show();
     play();
     child<Clip>("confetti").gotoAndPlay(1);
+}
+
+void Kansei_pop::play_loop()
+{
+    if (!startFlg_)
+        return;
+    const bool hasMoved = std::exchange(lastFrame_, currentFrame()) != currentFrame();
+    if (isOnLastFrame())
+        _stop();
+    else if (hasMoved && currentFrame() == labels().front().frame)
+        ad_start();
+}
+
+void Kansei_pop::_stop()
+{
+    startFlg_ = false;
+    gotoAndStop(totalFrames());
+    if (notifyFunction_)
+        notifyFunction_();
 }
 
 void Kansei_pop::_ok_btn()
@@ -49,7 +69,6 @@ void Kansei_pop::_tw_btn() const
 
 void Kansei_pop::_remove()
 {
-    stop();
     myClickManager().removeEventListenerAll(*this);
     notifyFunction_ = {};
 }

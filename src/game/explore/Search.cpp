@@ -12,8 +12,7 @@ void Search::search_loop()
     boost_ = tank_.boost_loop();
     if (boost_.level > 0 && !isOver())
         boost_acceleration();
-    // Unlike the game's other timers this one rounds down: the last fraction of a second is not waited for.
-    nokoriSec_ = std::max(0, toInt(lengthInSeconds() - (savedata_.now() - startTime()) / 1000));
+    nokori_sec_reload();
     if (isOver())
         boost_ = {};
 }
@@ -22,6 +21,12 @@ void Search::boost_acceleration()
 {
     savedata_.setConstructStartTime(planet_.getMyGroup(), planet_.getPlanetNo(), startTime() - boost_.milliseconds());
     hasUnsavedBoosts_ = true;
+}
+
+// Unlike the game's other timers this one rounds down: the last fraction of a second is not waited for.
+void Search::nokori_sec_reload()
+{
+    nokoriSec_ = std::max(0, toInt(lengthInSeconds() - (savedata_.now() - startTime()) / 1000));
 }
 
 void Search::saveBoosts()

@@ -29,6 +29,7 @@ public:
 
 private:
     void boost_acceleration();
+    void nokori_sec_reload();
     int lengthInSeconds() const;
     double startTime() const;
 

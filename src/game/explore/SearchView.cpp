@@ -53,11 +53,9 @@ void SearchView::show(const Search& search)
 {
     boost_gauge_reload(search.tank().fullness());
     showPlanet(search.shareLeft());
-    time_txt_.setText(Utility::getTimeString(search.nokoriSec()));
+    nokori_timer_reload(search.nokoriSec());
     gearMC_.gotoAndStop(1 + search.boost().gear);
     speedLines_.gotoAndStop(1 + search.boost().gear);
-    if (search.isOver())
-        showArrival();
 }
 
 void SearchView::stop()
@@ -81,6 +79,13 @@ void SearchView::showPlanet(double shareLeft)
 {
     searchBmpContainer_.setScale(std::lerp(search_bmp_max_scale, search_bmp_min_scale, shareLeft));
     searchBmpContainer_.color = engine::ColorTransform::lightness(-shareLeft * shareLeft);
+}
+
+void SearchView::nokori_timer_reload(int nokoriSec)
+{
+    time_txt_.setText(Utility::getTimeString(nokoriSec));
+    if (nokoriSec == 0)
+        showArrival();
 }
 
 void SearchView::showArrival()

@@ -24,6 +24,7 @@ public:
 private:
     void boost_gauge_reload(double fullness);
     void showPlanet(double shareLeft);
+    void nokori_timer_reload(int nokoriSec);
     void showArrival();
 
     engine::Clip& view_;

@@ -15,6 +15,11 @@ namespace {
 // How long the new planet is admired before the screen returns.
 constexpr int kReturnWaitFrames = 80;
 
+void _back_btn()
+{
+    sceneController().goBack();
+}
+
 bool allGalaxiesFound()
 {
     return std::ranges::all_of(std::views::iota(1, Pro::GROUP_NUM + 1),
@@ -33,6 +38,8 @@ ShopScene::ShopScene()
 {
     child("back_btn").y += Main::getInstance().verticalMargin();
     kansei_pop_._init([this] { close_kansei_pop(); });
+    auto& aliens = child<Clip>("aliens");
+    aliens.setFrameScript(aliens.totalFrames(), [this] { arriveAlienTotalFrames(); });
     drivingEffect_._init();
     drivingEffect_._start();
 }
@@ -49,7 +56,7 @@ void ShopScene::listen()
 {
     myClickManager().addEventListener(child("back_btn._in"), [] {
         playClick();
-        sceneController().goBack();
+        _back_btn();
     });
     header_.listen([] {
         playClick();
@@ -62,9 +69,10 @@ void ShopScene::play_loop()
 {
     if (step_ == Step::Searching)
         search_loop();
+    kansei_pop_.play_loop();
     drivingEffect_.play_loop();
     if (step_ == Step::Returning && ++auto_scenechange_wait_cnt_ > kReturnWaitFrames)
-        sceneController().goBack();
+        _back_btn();
 }
 
 void ShopScene::check_construct_status()
@@ -133,6 +141,11 @@ void ShopScene::toFinish()
     finishEffect_.stop();
     myClickManager().removeEventListener(*this);
     listen();
+    toPlanet_kansei();
+}
+
+void ShopScene::toPlanet_kansei()
+{
     kansei_pop_._start(nextPlanetData_->getMyGroup(), nextPlanetData_->getPlanetNo());
 }
 
@@ -171,14 +184,14 @@ void ShopScene::_remove()
     adManager()._adStopAll();
     standbyWindow_.stop();
     searchView_.stop();
-    // Their timelines run on behind the curtain, and would still open the dialog or its ad.
+    // Its timeline runs on behind the curtain, and would still open the dialog.
     finishEffect_.stop();
-    kansei_pop_._remove();
 }
 
 void ShopScene::_delete()
 {
     drivingEffect_._remove();
+    kansei_pop_._remove();
 }
 
 void ShopScene::_fukki()

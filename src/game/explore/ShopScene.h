@@ -35,9 +35,11 @@ private:
     void toStandby();
     void _done_btn();
     void toSearch();
+    void arriveAlienTotalFrames() {}
     void search_loop();
     void endSearch();
     void toFinish();
+    void toPlanet_kansei();
     void close_kansei_pop();
     void toSearchFinish();
     void saveBoosts();

@@ -21,6 +21,12 @@ void _back_btn()
     sceneController().goBack();
 }
 
+// The mine is already the current screen.
+void _saikutsu_btn()
+{
+    playRefusal();
+}
+
 void _tapBreadCrumbList()
 {
     Main::getInstance().back_scaleNo = BackScale::Overview;
@@ -73,12 +79,9 @@ void ArtifactScene::listen()
     clicks.addEventListener(child("tapArea"),
                             [this](const ClickEvent& tap) { _tapArea(tap.target.toStage(tap.local)); });
     clicks.addEventListener(child("back_btn"), _back_btn);
-    clicks.addEventListener(child("help_btn"), [this] {
-        playClick();
-        openHelp();
-    });
+    clicks.addEventListener(child("help_btn"), [this] { _help_btn(); });
     breadcrumbs_.listen(_tapBreadCrumbList);
-    header_.listen([] { playRefusal(); });
+    header_.listen(_saikutsu_btn);
 }
 
 void ArtifactScene::play_loop()
@@ -99,7 +102,7 @@ void ArtifactScene::_reloadAll()
 {
     if (savedata().checkDiamondLvUP()) {
         soundMaster().playSE(SoundMaster::SE_DIAMOND_LV_UP);
-        lvup_pop_._start();
+        lvup_pop_._start([this] { close_lvup_pop(); });
     }
     header_.header_reload();
     crevice_.showProgress(savedata().getDiggPt());
@@ -149,6 +152,12 @@ void ArtifactScene::_jewel_swipe()
     _reloadAll();
 }
 
+void ArtifactScene::_help_btn()
+{
+    playClick();
+    openHelp();
+}
+
 void ArtifactScene::openHelp()
 {
     if (!tutorial_pop_)
@@ -159,6 +168,7 @@ void ArtifactScene::openHelp()
 void ArtifactScene::tutorialEnd()
 {
     savedata().saikutsuTutorialEnd();
+    tutorial_pop_->_remove();
     std::exchange(tutorial_pop_, nullptr)->removeFromParent();
 }
 

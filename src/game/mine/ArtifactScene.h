@@ -38,6 +38,8 @@ private:
     void popCrystal();
     void _jewel_swipe();
 
+    void close_lvup_pop() {}
+    void _help_btn();
     void openHelp();
     void tutorialEnd();
 

@@ -2,6 +2,7 @@
 
 #include "common/MyUtil.h"
 #include "data/Rules.h"
+#include "game/hud/OneShotClip.h"
 
 #include <algorithm>
 
@@ -25,34 +26,26 @@ int stageOf(int digPoints)
     return 1 + static_cast<int>(std::ranges::count_if(kStageShares, isReached));
 }
 
-// Hides an effect now and at the end of every playing.
-Clip& oneShot(Clip& effect)
-{
-    effect.setFrameScript(effect.totalFrames(), [&effect] {
-        effect.stop();
-        effect.visible = false;
-    });
-    effect.gotoAndStop(effect.totalFrames());
-    return effect;
-}
-
-void fire(Clip& effect, engine::Point position)
+void fire(OneShotClip& effect, engine::Point position)
 {
     effect.setPosition(position);
-    effect.visible = true;
-    effect.gotoAndPlay(1);
+    effect.fire();
 }
 
 }  // namespace
 
 Crevice::Crevice(Clip& scene)
     : rock_(scene.child<Clip>("rock")), crevasMC_(rock_.child<Clip>("crevasMC")), tapMC_(scene.child<Clip>("tapMC")),
-      gaugeMC_(scene.child<Clip>("gaugeMC")), spark_(oneShot(scene.child<Clip>("spark"))),
-      burst_(oneShot(scene.child<Clip>("burst"))), masker_(gaugeMC_.child("_masker")), gaugeWidth_(masker_.width())
+      gaugeMC_(scene.child<Clip>("gaugeMC")), spark_(scene.child<OneShotClip>("spark")),
+      burst_(scene.child<OneShotClip>("burst")), masker_(gaugeMC_.child("_masker")), gaugeWidth_(masker_.width())
 {
     auto& splashContainer = scene.child<Clip>("splashContainer");
-    for (const int variant : kSplashVariants)
-        splMCs_.push_back(&oneShot(splashContainer.add<Clip>("SplashMC_" + std::to_string(variant))));
+    for (const int variant : kSplashVariants) {
+        splMCs_.push_back(&splashContainer.add<OneShotClip>("SplashMC_" + std::to_string(variant)));
+        splMCs_.back()->rest();
+    }
+    spark_.rest();
+    burst_.rest();
 }
 
 void Crevice::showProgress(int digPoints)

@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+class OneShotClip;
+
 // The rock that the player digs: it cracks open in four stages around a buried jewel, under a gauge of the dig points.
 // It also shows each blow, with splashes of rubble, and the hint that asks for the first ones.
 class Crevice {
@@ -24,11 +26,11 @@ private:
     engine::Clip& crevasMC_;
     engine::Clip& tapMC_;
     engine::Clip& gaugeMC_;
-    engine::Clip& spark_;
-    engine::Clip& burst_;
+    OneShotClip& spark_;
+    OneShotClip& burst_;
     engine::DisplayObject& masker_;
     const double gaugeWidth_;
-    std::vector<engine::Clip*> splMCs_;
+    std::vector<OneShotClip*> splMCs_;
     std::size_t splItr_ = 0;
 };
 

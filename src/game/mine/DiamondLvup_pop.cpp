@@ -18,9 +18,9 @@ DiamondLvup_pop::DiamondLvup_pop()
     lvupMC_.setFrameScript(lvupMC_.totalFrames(), [this] { lvupMC_end(); });
 }
 
-void DiamondLvup_pop::_start()
+void DiamondLvup_pop::_start(std::function<void()> closeFunc)
 {
-    show();
+    show(std::move(closeFunc));
     time_.replaceTime(savedata().getDiamondEffective(savedata().getDiamondLv()));
     closeOnTap(child("_dialog.ok_btn"));
     lvupMC_.visible = true;
@@ -34,6 +34,18 @@ void DiamondLvup_pop::lvupMC_end()
     lvupMC_.stop();
     lvupMC_.visible = false;
     playOpening();
+}
+
+void DiamondLvup_pop::closed()
+{
+    ad_stop();
+    _remove();
+    Dialog::closed();
+}
+
+void DiamondLvup_pop::_remove()
+{
+    myClickManager().removeEventListenerAll(*this);
 }
 
 }  // namespace velmora

@@ -11,10 +11,12 @@ class DiamondLvup_pop : public Dialog {
 public:
     DiamondLvup_pop();
 
-    void _start();
+    void _start(std::function<void()> closeFunc = {});
+    void _remove();
 
 private:
     void lvupMC_end();
+    void closed() override;
 
     Clip& lvupMC_;
     TextReplace time_;

@@ -1,5 +1,7 @@
 #include "game/mine/Diamond_pop.h"
 
+#include "system/Services.h"
+
 namespace velmora {
 
 void Diamond_pop::_start(std::function<void()> endFunc)
@@ -10,6 +12,12 @@ void Diamond_pop::_start(std::function<void()> endFunc)
     closeOnTap(child("_dialog.ok_btn"));
     fadeInBackdrop();
     playOpening();
+}
+
+void Diamond_pop::_remove()
+{
+    stop();
+    myClickManager().removeEventListenerAll(*this);
 }
 
 }  // namespace velmora

@@ -11,6 +11,7 @@ public:
 
     // Does nothing while the dialog shows.
     void _start(std::function<void()> endFunc = {});
+    void _remove();
 };
 
 }  // namespace velmora

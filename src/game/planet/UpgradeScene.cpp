@@ -36,8 +36,9 @@ UpgradeScene::UpgradeScene()
     breadcrumbs_.setActive(Breadcrumbs::Crumb::Galaxy, true);
     stardust_.setSpeed(Stardust::kCalmSpeed);
     starFlight_.plan(collectBox_.bottleCentre());
-    living_pop_._init([this] { _load(); });
-    upgradeEffect_.onFlash = [this] { _load(); };
+    living_pop_._init([this] { notifyCloseLivingPop(); });
+    shousai_pop_._init(*this);
+    upgradeEffect_.onFlash = [this] { upGradeReload(); };
     upgradeEffect_.onFinished = [this] { upgradeEffectArriveTotalFrame(); };
 }
 
@@ -88,41 +89,28 @@ void UpgradeScene::_delete()
 
 void UpgradeScene::listen()
 {
-    const auto clicking = [this](std::function<void()> action) {
-        return unlessCelebrating([action = std::move(action)] {
-            playClick();
-            action();
-        });
-    };
-    const auto leavingFor = [&](BackScale scaleNo) { return clicking([this, scaleNo] { gotoBackScene(scaleNo); }); };
-    const auto stepping = [&](PlanetData* (Savedata::*neighbour)(int, int)) {
-        return clicking(
-            [this, neighbour] { stepTo((savedata().*neighbour)(planetData_->getMyGroup(), planetData_->slotNo())); });
-    };
-
-    header_.listen(clicking([] { sceneController().addScene(SceneId::ArtifactScene); }),
-                   [this] { return isCelebrating_; });
-    breadcrumbs_.listen(leavingFor(BackScale::Overview), leavingFor(BackScale::Galaxy));
+    header_.listen(unlessCelebrating(&UpgradeScene::_saikutsu_btn), [this] { return isCelebrating_; });
+    breadcrumbs_.listen([this] { _tapBreadCrumbList(BackScale::Overview); },
+                        [this] { _tapBreadCrumbList(BackScale::Galaxy); });
     resident_.listen();
 
     auto& touches = myClickManager();
-    touches.addEventListener(child("back_btn"), leavingFor(BackScale::Planet));
-    touches.addEventListener(child("prev_btn"), stepping(&Savedata::getPrevPlanetData));
-    touches.addEventListener(child("next_btn"), stepping(&Savedata::getNextPlanetData));
-    touches.addEventListener(child("history_btn"),
-                             clicking([this] { shousai_pop_._view(child("history_btn"), *planetData_); }));
-    touches.addEventListener(menu_.openButton(), unlessCelebrating([this] { menu_.open_upgrade_btn(*planetData_); }));
+    touches.addEventListener(child("back_btn"), unlessCelebrating(&UpgradeScene::_back_btn));
+    touches.addEventListener(child("prev_btn"), unlessCelebrating(&UpgradeScene::_prev_btn));
+    touches.addEventListener(child("next_btn"), unlessCelebrating(&UpgradeScene::_next_btn));
+    touches.addEventListener(child("history_btn"), unlessCelebrating(&UpgradeScene::_tap_history));
+    touches.addEventListener(menu_.openButton(), unlessCelebrating(&UpgradeScene::open_upgrade_btn));
     touches.addEventListener(menu_.closeButton(), [this] { menu_.upgrade_cancel(); });
     touches.addEventListener(menu_.buyButton(), [this] { _upgrade_btn(); });
     touches.addEventListener(skipBox_.skip_done_btn(), [this] { _skip_btn(); });
     touches.addEventListener(collectBox_.collect_btn(), [this] { _collect_btn(); });
 }
 
-std::function<void()> UpgradeScene::unlessCelebrating(std::function<void()> action)
+std::function<void()> UpgradeScene::unlessCelebrating(void (UpgradeScene::*handler)())
 {
-    return [this, action = std::move(action)] {
+    return [this, handler] {
         if (!isCelebrating_)
-            action();
+            (this->*handler)();
     };
 }
 
@@ -133,9 +121,8 @@ void UpgradeScene::play_loop()
     if (planet.isSpecial()) {
         specialBox_.sp_menu_reload(planet);
         toSpecialUpgrade();
-    } else if (rankupStateOf(planet) != RankupState::None && skipBox_.tick()) {
-        skipBox_.skip_menu_reload(planet);
-        checkConstruction();
+    } else if (rankupStateOf(planet) != RankupState::None) {
+        rankup_nokori_loop();
     }
     planet.my_loop();
 
@@ -246,6 +233,14 @@ void UpgradeScene::_skip_btn()
     skipBox_.makeTickDue();
 }
 
+void UpgradeScene::rankup_nokori_loop()
+{
+    if (!skipBox_.tick())
+        return;
+    skipBox_.skip_menu_reload(*planetData_);
+    checkConstruction();
+}
+
 void UpgradeScene::checkConstruction()
 {
     const int groupNo = planetData_->getMyGroup();
@@ -293,8 +288,31 @@ void UpgradeScene::notifyCloseRankupPop()
     _load();
 }
 
+void UpgradeScene::_tap_history()
+{
+    playClick();
+    shousai_pop_._view(child("history_btn"), *planetData_);
+}
+
+void UpgradeScene::_saikutsu_btn()
+{
+    playClick();
+    sceneController().addScene(SceneId::ArtifactScene);
+}
+
+void UpgradeScene::_prev_btn()
+{
+    stepTo(savedata().getPrevPlanetData(planetData_->getMyGroup(), planetData_->slotNo()));
+}
+
+void UpgradeScene::_next_btn()
+{
+    stepTo(savedata().getNextPlanetData(planetData_->getMyGroup(), planetData_->slotNo()));
+}
+
 void UpgradeScene::stepTo(PlanetData* neighbour)
 {
+    playClick();
     if (!neighbour)
         return;
     planetData_ = neighbour;
@@ -303,6 +321,20 @@ void UpgradeScene::stepTo(PlanetData* neighbour)
     main.readGroupNo = neighbour->getMyGroup();
     main.readPlanetNo = neighbour->getPlanetNo();
     _load();
+}
+
+void UpgradeScene::_back_btn()
+{
+    playClick();
+    gotoBackScene(BackScale::Planet);
+}
+
+void UpgradeScene::_tapBreadCrumbList(BackScale scaleNo)
+{
+    if (isCelebrating_)
+        return;
+    playClick();
+    gotoBackScene(scaleNo);
 }
 
 void UpgradeScene::gotoBackScene(BackScale scaleNo)

@@ -41,23 +41,33 @@ public:
 private:
     void listen();
     // For the buttons that keep quiet from the start of a level-up's effect until its dialog has closed.
-    std::function<void()> unlessCelebrating(std::function<void()> action);
+    std::function<void()> unlessCelebrating(void (UpgradeScene::*handler)());
     // Refreshes everything shown, then takes up what has fallen due.
     void _load();
     void showPlanet();
     bool checkLivingAliens() const;
+    void notifyCloseLivingPop() { _load(); }
 
     void _collect_btn();
+    void open_upgrade_btn() { menu_.open_upgrade_btn(*planetData_); }
     void _upgrade_btn();
     void _skip_btn();
+    void rankup_nokori_loop();
     void checkConstruction();
     void _rankup_comp();
     void toSpecialUpgrade();
     void celebrate();
+    void upGradeReload() { _load(); }
     void upgradeEffectArriveTotalFrame();
     void notifyCloseRankupPop();
 
+    void _tap_history();
+    void _saikutsu_btn();
+    void _prev_btn();
+    void _next_btn();
     void stepTo(PlanetData* neighbour);
+    void _back_btn();
+    void _tapBreadCrumbList(BackScale scaleNo);
     void gotoBackScene(BackScale scaleNo);
 
     Header& header_;

@@ -19,6 +19,12 @@ Path createRotationArray(double radius, Point centre = {0, 0})
     return path;
 }
 
+// Round the upper twin, and round the lower.
+std::array<Path, 2> createTwinsRotation()
+{
+    return {createRotationArray(102.525, {45.6, -44.1}), createRotationArray(88.375, {-56.6, 57.1})};
+}
+
 // A turn with one sign flipped, which squeezes the circle into an ellipse of half-axes 230 and 70.
 Path createBlackHoleRotation()
 {
@@ -45,9 +51,8 @@ Point getPositionByRotation(int angle)
 
 Point getTwinsPositionByRotation(int angle, int twinsNo)
 {
-    static const Path kUpperTwin = createRotationArray(102.525, {45.6, -44.1});
-    static const Path kLowerTwin = createRotationArray(88.375, {-56.6, 57.1});
-    return pointAt(twinsNo == 1 ? kUpperTwin : kLowerTwin, angle);
+    static const auto kTwins = createTwinsRotation();
+    return pointAt(twinsNo == 1 ? kTwins.front() : kTwins.back(), angle);
 }
 
 Point getBlackholePositionByRotation(int angle)
