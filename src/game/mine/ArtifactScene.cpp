@@ -96,6 +96,8 @@ void ArtifactScene::_remove()
 {
     myClickManager().removeEventListenerAll(*this);
     stopLoop();
+    // Its timeline runs on behind the curtain, and would still start its ad.
+    lvup_pop_.stopAll();
 }
 
 void ArtifactScene::_reloadAll()

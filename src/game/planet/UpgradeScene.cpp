@@ -76,7 +76,10 @@ void UpgradeScene::_fukki()
 void UpgradeScene::_remove()
 {
     _taiki();
+    // Their timelines run on behind the curtain, and would still open a dialog or its ad.
     upgradeEffect_.stop();
+    rankup_pop_.stop();
+    living_pop_.stop();
     adManager()._adStopAll();
 }
 

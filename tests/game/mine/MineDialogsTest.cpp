@@ -63,6 +63,20 @@ TEST(MineLevelUp, TheLastJewelOfALevelShowsTheNewTimeWithAnAd)
     EXPECT_EQ(mine.crystals(), 1);
 }
 
+TEST(MineLevelUp, ALongAbsenceAsItOpensLeavesNoAdOnTheTitle)
+{
+    Mine mine{miner(59), {.device = drive::DeviceKind::Android}};
+    savedata().setDiamondExp(savedata().getMustDiamondExp(1) - 1);
+    mine.dig();
+    mine.awaitGone("lvupMC");
+    mine.frames(kOpeningFrames / 2);
+    mine.suspend();
+    mine.moveClock(3'600'000);
+    mine.resume();
+    mine.awaitScene("TitleScene");
+    EXPECT_THAT(mine.log(), testing::Not(testing::Contains(testing::HasSubstr("startRectan"))));
+}
+
 TEST(MineLevelUp, TheLastLevelOnlyGathersExperience)
 {
     Mine mine{miner(59).set("crystalLv", 10).set("crystalExp", 500)};

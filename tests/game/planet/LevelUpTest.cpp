@@ -118,6 +118,18 @@ TEST(LevelUp, WaitsForTheSettingsDialogToClose)
     EXPECT_EQ(game.level(1, 1), 6);
 }
 
+TEST(LevelUp, ALongAbsenceAsTheDialogOpensLeavesNoAdOnTheTitle)
+{
+    PlanetGame game{Save{}.planet(1, 1, 1).buildingFor(1, 1, 9999), 1, 1, {.device = drive::DeviceKind::Android}};
+    game.await("Rankup_pop");
+    game.frames(6);
+    game.suspend();
+    game.moveClock(3'600'000);
+    game.resume();
+    game.awaitScene("TitleScene");
+    EXPECT_THAT(game.log(), testing::Not(testing::Contains(HasSubstr("startRectan"))));
+}
+
 TEST(SpecialPlanet, ItsBoxSaysWhatTheNextLevelNeeds)
 {
     const struct {
