@@ -12,6 +12,8 @@ using engine::Point;
 namespace {
 
 constexpr double kZoomPerNotch = 1.1;
+// How far a finger may stray from its press and still be at rest, in stage units: about a millimetre of a phone.
+constexpr double kSlop = 12;
 
 }  // namespace
 
@@ -24,11 +26,11 @@ void Touches::handle(const SDL_Event& event, const Screen& screen, Point windowS
     case SDL_MOUSEBUTTONDOWN:
         mouse_ = onStage(Point{event.button.x, event.button.y} / windowSize);
         if (event.button.button == SDL_BUTTON_LEFT)
-            input_.press(mouse_);
+            press(mouse_);
         break;
     case SDL_MOUSEMOTION:
         mouse_ = onStage(Point{event.motion.x, event.motion.y} / windowSize);
-        input_.move(mouse_);
+        move(mouse_);
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
@@ -51,12 +53,26 @@ void Touches::forget()
     input_.cancel();
 }
 
+void Touches::press(Point position)
+{
+    restingAt_ = position;
+    input_.press(position);
+}
+
+void Touches::move(Point position)
+{
+    if (restingAt_ && glm::distance(*restingAt_, position) <= kSlop)
+        return;
+    restingAt_.reset();
+    input_.move(position);
+}
+
 void Touches::fingerDown(SDL_FingerID finger, Point position)
 {
     fingers_[finger] = position;
     if (fingers_.size() == 1) {
         first_ = finger;
-        input_.press(position);
+        press(position);
     } else if (input_.mode == engine::Input::Mode::Gestures) {
         input_.cancel();
     }
@@ -69,7 +85,7 @@ void Touches::fingerMoved(SDL_FingerID finger, Point position)
         return;
     const auto from = std::exchange(moved->second, position);
     if (finger == first_)
-        input_.move(position);
+        move(position);
     if (fingers_.size() != 2)
         return;
     const auto other = (moved == fingers_.begin() ? std::next(moved) : fingers_.begin())->second;

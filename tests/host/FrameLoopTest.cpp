@@ -45,6 +45,8 @@ protected:
                 zooms.push_back(event.zoom.x);
             else if (event.kind == Pointer::Press || event.kind == Pointer::Release)
                 taps.push_back(event.position);
+            else if (event.kind == Pointer::Move)
+                moves.push_back(std::round(event.position.x));
         });
     }
 
@@ -70,6 +72,7 @@ protected:
     engine::Connection listening;
     std::vector<Point> taps;
     std::vector<double> zooms;
+    std::vector<double> moves;
 };
 
 TEST_F(TouchesTest, TheLeftButtonIsAFingerAndTheWheelZooms)
@@ -86,6 +89,24 @@ TEST_F(TouchesTest, TheLeftButtonIsAFingerAndTheWheelZooms)
     }
     EXPECT_THAT(taps, testing::ElementsAre(Point{20, 240}, Point{20, 240}));
     EXPECT_THAT(zooms, testing::ElementsAre(testing::Gt(1), testing::Lt(1)));
+}
+
+TEST_F(TouchesTest, ATremblingFingerRestsUntilItHasLeftItsSpotOnce)
+{
+    finger(SDL_FINGERDOWN, 7, 0.5);
+    for (const float x : {0.5, 0.51, 0.49, 0.525, 0.505})
+        finger(SDL_FINGERMOTION, 7, x);
+    finger(SDL_FINGERUP, 7, 0.505);
+    EXPECT_THAT(moves, testing::ElementsAre(340, 324));
+
+    moves.clear();
+    mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 75, 180);
+    SDL_Event motion{};
+    for (const int x : {78, 90}) {
+        motion.motion = {SDL_MOUSEMOTION, 0, 0, 0, SDL_BUTTON_LMASK, x, 180, 0, 0};
+        send(motion);
+    }
+    EXPECT_THAT(moves, testing::ElementsAre(40));
 }
 
 TEST_F(TouchesTest, ASecondFingerTurnsAPressIntoAPinch)
