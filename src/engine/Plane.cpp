@@ -4,6 +4,8 @@
 #include "engine/Polygon.h"
 #include "engine/Runtime.h"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 
 namespace engine {
@@ -49,6 +51,14 @@ void BitmapMaterial::paint(DrawList& list, const DrawState& state, Point size, c
 bool Plane::coversScreenPoint(Point point) const
 {
     return !isCulled() && polygonContains(corners_, point);
+}
+
+double Plane::distanceFromDisc(Point point) const
+{
+    if (!discRadius)
+        return 0;
+    const double shownScale = glm::distance(corners_[0], corners_[1]) / size.x;
+    return std::max(0.0, glm::distance(point, screenPosition()) - *discRadius * shownScale);
 }
 
 bool Plane::isInView(const Projection& projection)

@@ -63,11 +63,16 @@ public:
     Point size;
     bool doubleSided = false;
     bool takesTaps = false;
+    // For a plane that shows a round body with nothing around it. Beyond this radius it takes only the taps that no
+    // other plane has a better claim to.
+    std::optional<double> discRadius;
     // A press and a release on this plane.
     Signal<> onTap;
 
     // Whether it covered that point, from the viewport's centre, at its last render.
     bool coversScreenPoint(Point point) const;
+    // How far a point that it covers lies outside its disc, on the screen; 0 on the disc, or if it has none.
+    double distanceFromDisc(Point point) const;
 
 protected:
     bool isInView(const Projection& projection) override;

@@ -91,14 +91,19 @@ void Viewport::paint(DrawList& list, const DrawState& state) const
     list.addList(recording_, centred);
 }
 
+// The topmost plane that shows something there; failing that, the one whose disc is nearest.
 std::shared_ptr<Plane> Viewport::planeAt(Point local) const
 {
+    const Point point = local - box().centre();
+    std::shared_ptr<Plane> best;
     for (auto drawn = planes_.rbegin(); drawn != planes_.rend(); ++drawn) {
         auto plane = drawn->lock();
-        if (plane && plane->visible && plane->takesTaps && plane->coversScreenPoint(local - box().centre()))
-            return plane;
+        if (!plane || !plane->visible || !plane->takesTaps || !plane->coversScreenPoint(point))
+            continue;
+        if (!best || plane->distanceFromDisc(point) < best->distanceFromDisc(point))
+            best = std::move(plane);
     }
-    return nullptr;
+    return best;
 }
 
 void Viewport::touched(const PointerEvent& event)

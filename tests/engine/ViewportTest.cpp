@@ -82,6 +82,36 @@ TEST_F(Scene3D, AStillMaterialShowsItsClipUnstretchedAsLastRedrawn)
     EXPECT_EQ(drawnBounds(), (Rect{270, 555, 100, 50}));
 }
 
+TEST_F(Scene3D, TheEmptyCornerOfARoundBodyYieldsToANearerDisc)
+{
+    Plane& large = addPlane({0, 0, 0});
+    Plane& small = addPlane({60, 60, 0});
+    large.setScale(2);
+    large.layerIndex = 1;
+    small.setScale(0.6);
+    large.takesTaps = small.takesTaps = true;
+    large.discRadius = small.discRadius = 35;
+    char tapped = 0;
+    const auto first = large.onTap.connect([&] { tapped = 'l'; });
+    const auto second = small.onTap.connect([&] { tapped = 's'; });
+    view.render();
+
+    const struct {
+        const char* what;
+        Point fromCentre;
+        char expected;
+    } cases[] = {
+        {"on both discs", {48, -48}, 'l'},
+        {"on the small disc", {60, -60}, 's'},
+        {"beside the small disc", {85, -85}, 's'},
+        {"in a corner with nothing behind it", {-95, 95}, 'l'},
+    };
+    for (const auto& c : cases) {
+        tap(kStageCentre + c.fromCentre);
+        EXPECT_EQ(std::exchange(tapped, 0), c.expected) << c.what;
+    }
+}
+
 TEST_F(Scene3D, TheTopmostPlaneThatTakesTapsGetsThem)
 {
     std::string taps;
