@@ -52,15 +52,30 @@ int BasePlanetMC::accessoryLevel() const
 
 void BasePlanetMC::image_reload(int ringLevelInPlaceOfNone)
 {
+    planet_img_reload();
+    ring_reload(ringLevelInPlaceOfNone);
+    accessary_reload(accessoryLevel());
+}
+
+void BasePlanetMC::planet_img_reload()
+{
     const auto& pictures = bitmapDataMaster();
     const int shownLevel = std::max(1, level());
-    showPicture(picture_, isSpecial() ? pictures.getMiniSpPlanet(groupNo_, shownLevel)
-                                      : pictures.getMiniPlanet(groupNo_, planetNo_, shownLevel));
+    setBasePlanetBitmap(isSpecial() ? pictures.getMiniSpPlanet(groupNo_, shownLevel)
+                                    : pictures.getMiniPlanet(groupNo_, planetNo_, shownLevel));
+}
+
+void BasePlanetMC::setBasePlanetBitmap(engine::Picture picture)
+{
+    showPicture(picture_, std::move(picture));
+}
+
+void BasePlanetMC::ring_reload(int ringLevelInPlaceOfNone)
+{
     if (auto* ring = myRingContainer()) {
         const int shownRing = ringLevel() > 0 ? ringLevel() : ringLevelInPlaceOfNone;
-        showPicture(*ring, pictures.getMiniRing(groupNo_, planetNo_, shownRing));
+        showPicture(*ring, bitmapDataMaster().getMiniRing(groupNo_, planetNo_, shownRing));
     }
-    accessary_reload(accessoryLevel());
 }
 
 void BasePlanetMC::accessary_reload(int accessoryLevel)

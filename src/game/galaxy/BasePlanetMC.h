@@ -30,6 +30,7 @@ public:
     void accessary_reload(int accessoryLevel);
 
     Container& getMyBmpContainer() const { return picture_; }
+    double discRadius() const { return picture_.hitArea.value().width / 2; }
     // These three give none where the body has no such part.
     Container* getSeizaContainer() const { return part("seizaBmpContainer"); }
     Container* myRingContainer() const { return part("ringContainer"); }
@@ -40,6 +41,9 @@ public:
     Clip& getCompMC();
 
 private:
+    void planet_img_reload();
+    void setBasePlanetBitmap(engine::Picture picture);
+    void ring_reload(int ringLevelInPlaceOfNone);
     Clip* part(std::string_view path) const { return dynamic_cast<Clip*>(find(path)); }
 
     int groupNo_;

@@ -56,7 +56,7 @@ void FukanLayer::startWorld(int groupNo)
     WorldObserver& observer = *this;
     auto& world = worlds_[groupNo];
     if (!world)
-        world = groupNo == 1 ? engine::make<GalaxyWorld1>(observer) : engine::make<GalaxyWorldBase>(groupNo, observer);
+        world = groupNo == 1 ? engine::make<GalaxyWorld1>(observer) : engine::make<GalaxyWorld>(groupNo, observer);
     viewLayerNo_ = lastStartedNo_ = groupNo;
     addChild(world);
     world->_start();
@@ -66,6 +66,13 @@ void FukanLayer::toSetDirectPlanet(int groupNo, int planetNo)
 {
     setView3D(groupNo, false);
     getWorld()->setViewPlanet(planetNo);
+    crumbPlanetNo_ = viewingPlanet_ ? planetNo : 0;
+}
+
+void FukanLayer::image_reload()
+{
+    for (const auto& [worldNo, world] : worlds_)
+        world->image_reload();
 }
 
 void FukanLayer::toNextPlanet()
@@ -91,6 +98,7 @@ void FukanLayer::toCameraDefaultPosition()
         return;
     if (auto* world = getWorld())
         world->toDefaultCameraPosition();
+    crumbPlanetNo_ = 0;
     parentMC().startMidashi(viewLayerNo_, 0);
 }
 
@@ -132,8 +140,11 @@ void FukanLayer::_fukki()
 
 void FukanLayer::setViewingPlanet(BasePlanetMC* planet)
 {
-    if (std::exchange(viewingPlanet_, planet) != planet)
-        parentMC().selectMC_reload();
+    if (std::exchange(viewingPlanet_, planet) == planet)
+        return;
+    parentMC().selectMC_reload();
+    if (std::exchange(crumbPlanetNo_, 0) != 0)
+        parentMC().startMidashi(viewLayerNo_, 0);
 }
 
 void FukanLayer::cameraMoveEnd(const GalaxyWorldBase& world, engine::Point fromCentre)
@@ -188,7 +199,7 @@ void FukanLayer::finishTransition()
     switch (std::exchange(transition_, Transition::Idle)) {
     case Transition::FadeIn:
         cover_.visible = false;
-        parentMC().startMidashi(viewLayerNo_, 0);
+        parentMC().startMidashi(viewLayerNo_, crumbPlanetNo_);
         break;
     case Transition::Leave: _stop(); break;
     case Transition::Dive:
@@ -205,7 +216,7 @@ void FukanLayer::pointerEvent(const engine::PointerEvent& event)
     if (event.kind != engine::Pointer::Zoom)
         return;
     if (event.zoom == engine::Point{1, 1} && drag_.isDown())
-        drag_.restartFrom(event.position);
+        drag_.setLastMoveMemento(event.position);
     else
         pendingZoom_ = event.zoom.x != 1 ? event.zoom.x : event.zoom.y;
 }

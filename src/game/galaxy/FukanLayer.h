@@ -22,8 +22,10 @@ public:
     // Showing the galaxy that is already shown only returns it to its default view, unless `sameReset` is false.
     void setView(int groupNo) { setView3D(groupNo); }
     void setView3D(int groupNo, bool sameReset = true);
-    // Starts the galaxy's world anew and centres the planet.
+    // Starts the galaxy's world anew and centres the planet, which keeps its crumb for as long as it stays selected.
     void toSetDirectPlanet(int groupNo, int planetNo);
+    // Brings the pictures of every world in line with the saved game.
+    void image_reload();
 
     // These five do nothing while `isDiving`.
     void toNextPlanet();
@@ -72,6 +74,7 @@ private:
     int viewLayerNo_ = 0;
     int lastStartedNo_ = 0;
     BasePlanetMC* viewingPlanet_ = nullptr;
+    int crumbPlanetNo_ = 0;
 
     Transition transition_ = Transition::Idle;
     int transitionFrames_ = 0;

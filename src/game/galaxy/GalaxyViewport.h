@@ -2,6 +2,8 @@
 
 #include "engine/Viewport.h"
 
+#include <stdexcept>
+
 namespace velmora {
 
 // The viewport of the overview and of every galaxy world. It covers the stage with its margins, and from its camera's
@@ -18,6 +20,15 @@ public:
         camera.zoom = kZoom;
         camera.focus = kFocus;
         camera.farPlane = farPlane;
+    }
+
+    // Puts the object that carries a galaxy's planets into the scene.
+    engine::Object3D& world_init(const std::shared_ptr<engine::Object3D>& myWorld)
+    {
+        if (!myWorld)
+            throw std::logic_error{"myWorldを生成してから呼んで"};
+        scene().addChild(myWorld);
+        return *myWorld;
     }
 };
 

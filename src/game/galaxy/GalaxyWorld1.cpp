@@ -15,7 +15,7 @@ constexpr std::array<int, Sun::kFlares> kHeadStartPercent{70, 20};
 }  // namespace
 
 GalaxyWorld1::GalaxyWorld1(WorldObserver& observer)
-    : GalaxyWorldBase(1, observer), sunPlanet_(*getPlanetByNo(kSpecialPlanetNo)),
+    : GalaxyWorld(1, observer), sunPlanet_(*getPlanetByNo(kSpecialPlanetNo)),
       sun_(dynamic_cast<Sun&>(sunPlanet_.clip())),
       flareEnd_(sun_.animationEnd.connect([this](int flare) { sunPlanet_.animationPlane(flare).visible = false; }))
 {
@@ -24,13 +24,13 @@ GalaxyWorld1::GalaxyWorld1(WorldObserver& observer)
 
 void GalaxyWorld1::_start()
 {
-    GalaxyWorldBase::_start();
+    GalaxyWorld::_start();
     toAppearUFO();
 }
 
 void GalaxyWorld1::play_loop()
 {
-    GalaxyWorldBase::play_loop();
+    GalaxyWorld::play_loop();
     if (isRunning())
         flare_loop();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/galaxy/GalaxyWorldBase.h"
+#include "game/galaxy/GalaxyWorld.h"
 #include "game/galaxy/Sun.h"
 
 #include <array>
@@ -9,7 +9,7 @@ namespace velmora {
 
 // The solar system's world. Beyond what every world does, it sends for the UFO whenever it is shown, and times the
 // Sun's flares, which come more often as the Sun's level rises.
-class GalaxyWorld1 : public GalaxyWorldBase {
+class GalaxyWorld1 : public GalaxyWorld {
 public:
     explicit GalaxyWorld1(WorldObserver& observer);
 

@@ -5,9 +5,9 @@
 #include "game/galaxy/GalaxyViewport.h"
 #include "game/galaxy/WorldLayout.h"
 #include "game/galaxy/WorldObserver.h"
-#include "system/Services.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace velmora {
 namespace {
@@ -21,7 +21,7 @@ constexpr int kLayersPerPlanet = 10;
 
 GalaxyWorldBase::GalaxyWorldBase(int groupNo, WorldObserver& observer)
     : layout_(WorldLayout::of(groupNo)), observer_(observer), viewport_(add<GalaxyViewport>(kFarPlane)),
-      myWorld_(viewport_.scene().add<engine::Object3D>()), camera_(myWorld_, layout_),
+      myWorld_(viewport_.world_init(std::make_shared<engine::Object3D>())), camera_(myWorld_, layout_),
       ufo_(myWorld_, [this] { observer_.host().touchUFO(); })
 {
     name = myWorld_.name = layout_.name;
@@ -62,10 +62,15 @@ void GalaxyWorldBase::_stop()
 void GalaxyWorldBase::_fukki()
 {
     complete_check();
-    for (auto& planet : planets_) {
-        planet.image_reload();
+    image_reload();
+    for (auto& planet : planets_)
         planet.line_check();
-    }
+}
+
+void GalaxyWorldBase::image_reload()
+{
+    for (auto& planet : planets_)
+        planet.image_reload();
 }
 
 void GalaxyWorldBase::play_loop()
@@ -137,34 +142,6 @@ void GalaxyWorldBase::setViewPlanet(int planetNo)
         moveCamera(*planet);
 }
 
-void GalaxyWorldBase::toNextPlanet()
-{
-    toNeighbour(&Savedata::getNextPlanetData);
-}
-
-void GalaxyWorldBase::toPrevPlanet()
-{
-    toNeighbour(&Savedata::getPrevPlanetData);
-}
-
-void GalaxyWorldBase::toNeighbour(PlanetData* (Savedata::*neighbourOf)(int groupNo, int planetNo))
-{
-    const auto* viewed = viewedPlanet();
-    const auto* neighbour = viewed ? (savedata().*neighbourOf)(getLayerNo(), viewed->clip()._id()) : nullptr;
-    setViewPlanet(neighbour ? neighbour->slotNo() : kSpecialPlanetNo);
-}
-
-void GalaxyWorldBase::tapPlanet(const WorldPlanet& planet)
-{
-    if (isMovingCamera())
-        return;
-    soundMaster().playSE(SoundMaster::SE_CURSOR_MOVE);
-    if (&planet == viewedPlanet())
-        gotoPlanet();
-    else
-        moveCamera(planet);
-}
-
 void GalaxyWorldBase::moveCamera(const WorldPlanet& planet)
 {
     if (isMovingCamera())
@@ -185,12 +162,15 @@ void GalaxyWorldBase::cameraMoveEnd()
 
 bool GalaxyWorldBase::gotoPlanet()
 {
-    const auto* viewed = viewedPlanet();
-    if (!viewed || isMovingCamera())
-        return false;
-    camera_.diveInto(*viewed);
+    throw std::logic_error{"abstruct methods please override"};
+}
+
+void GalaxyWorldBase::moveCameraDive(const WorldPlanet& planet)
+{
+    if (isMovingCamera())
+        throw std::logic_error{"カメラ動いてるのになぜ呼び出すのはダメ"};
+    camera_.diveInto(planet);
     observer_.toDiveFadeout();
-    return true;
 }
 
 void GalaxyWorldBase::resetDive()
@@ -204,7 +184,12 @@ void GalaxyWorldBase::toDefaultCameraPosition()
     if (isMovingCamera())
         return;
     dropPlanet();
-    camera_.returnToDefault([this] { observer_.host().midashiMC_event_reload(); });
+    camera_.returnToDefault([this] { reload_midashi(); });
+}
+
+void GalaxyWorldBase::reload_midashi()
+{
+    observer_.host().midashiMC_event_reload();
 }
 
 void GalaxyWorldBase::mouseMove(engine::Point step)

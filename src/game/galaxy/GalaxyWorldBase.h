@@ -7,18 +7,14 @@
 
 #include <deque>
 
-namespace engine {
-class Viewport;
-}
-
 namespace velmora {
 
-class PlanetData;
-class Savedata;
+class GalaxyViewport;
 class WorldObserver;
 
-// The 3D view of one galaxy, built from that galaxy's `WorldLayout`. A tap centres a planet and a second one dives into
-// it. Whatever would move the view is dropped while a camera move is under way.
+// The 3D view of one galaxy, built from that galaxy's `WorldLayout`. It shows the planets and moves the view; how
+// the player chooses among them is left to `GalaxyWorld`. Whatever would move the view is dropped while a camera move
+// is under way.
 class GalaxyWorldBase : public engine::Container {
 public:
     GalaxyWorldBase(int groupNo, WorldObserver& observer);
@@ -27,6 +23,7 @@ public:
     virtual void _start();
     void _stop();
     void _fukki();
+    void image_reload();
     virtual void play_loop();
     void renderer_loop();
 
@@ -39,11 +36,10 @@ public:
     WorldPlanet* getPlanetByNo(int planetNo);
 
     void setViewPlanet(int planetNo);
-    // Round the planets that have a level, from the viewed one. Without one, both choose the special planet.
-    void toNextPlanet();
-    void toPrevPlanet();
-    // Tells whether the dive into the viewed planet has begun.
-    bool gotoPlanet();
+    virtual void toNextPlanet() {}
+    virtual void toPrevPlanet() {}
+    // Tells whether the dive into the viewed planet has begun. Throws unless a world supplies it.
+    virtual bool gotoPlanet();
     void resetDive();
     void toDefaultCameraPosition();
     // A step of a drag, y upwards.
@@ -53,25 +49,27 @@ public:
 
 protected:
     bool isRunning() const { return running_; }
+    WorldPlanet* viewedPlanet();
+    void moveCamera(const WorldPlanet& planet);
+    // Throws while a camera move is under way.
+    void moveCameraDive(const WorldPlanet& planet);
 
+    virtual void tapPlanet(const WorldPlanet& /*planet*/) {}
     // For a world that marks its chosen planet.
     virtual void _setLockOn(const WorldPlanet& /*planet*/) {}
     virtual void _stopLockon() {}
 
 private:
     void addPlanet(const BodyLayout& body);
-    WorldPlanet* viewedPlanet();
-    void toNeighbour(PlanetData* (Savedata::*neighbourOf)(int groupNo, int planetNo));
-    void tapPlanet(const WorldPlanet& planet);
-    void moveCamera(const WorldPlanet& planet);
     void cameraMoveEnd();
+    void reload_midashi();
     void dropPlanet();
     void complete_check();
     void sortByDepth();
 
     const WorldLayout& layout_;
     WorldObserver& observer_;
-    engine::Viewport& viewport_;
+    GalaxyViewport& viewport_;
     engine::Object3D& myWorld_;
     std::deque<WorldPlanet> planets_;
     ConstructionOverlays overlays_;

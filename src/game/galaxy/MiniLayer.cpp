@@ -92,21 +92,27 @@ void MiniLayer::_reload()
     for (const auto& [clip, plane] : planets_) {
         clip.image_reload(1);
         plane.redraw();
-        plane.visible = clip.level() > 0;
     }
     if (farOrbits_)
         orbit_reload();
+    visible_check();
+}
+
+void MiniLayer::visible_check()
+{
+    for (const auto& [clip, plane] : planets_)
+        plane.visible = clip.level() > 0;
+    if (farOrbits_)
+        farOrbits_->alpha = nearOrbits_->alpha = exploredOrbits() > 0 ? 1 : 0;
 }
 
 void MiniLayer::orbit_reload()
 {
-    const int orbits = exploredOrbits();
-    showPicture(child<Container>("_top"), bitmapDataMaster().getOrbitLineTop(std::max(1, orbits)));
-    showPicture(child<Container>("_bottom"), bitmapDataMaster().getOrbitLineBottom(std::max(1, orbits)));
-    for (auto* half : {farOrbits_, nearOrbits_}) {
-        half->redraw();
-        half->alpha = orbits > 0 ? 1 : 0;
-    }
+    const int orbits = std::max(1, exploredOrbits());
+    showPicture(child<Container>("_top"), bitmapDataMaster().getOrbitLineTop(orbits));
+    showPicture(child<Container>("_bottom"), bitmapDataMaster().getOrbitLineBottom(orbits));
+    farOrbits_->redraw();
+    nearOrbits_->redraw();
 }
 
 }  // namespace velmora

@@ -37,6 +37,7 @@ private:
     void addPlanet(const BodyLayout& body);
     ClipPlane& create3DImage(engine::DisplayObject& clip, int layerIndex);
     void orbit_reload();
+    void visible_check();
 
     int groupNo_;
     std::shared_ptr<engine::Object3D> container_ = std::make_shared<engine::Object3D>();

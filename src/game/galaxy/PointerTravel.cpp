@@ -9,7 +9,7 @@ void PointerTravel::record(const engine::PointerEvent& event)
     using enum engine::Pointer;
     if (event.kind == Press) {
         down_ = true;
-        taken_ = event.position;
+        setFirstTouch(event.position);
         // What an earlier touch left waiting would now count from the wrong point.
         latest_.reset();
     } else if (event.kind == Release || event.kind == RollOut) {

@@ -14,11 +14,17 @@ public:
     // The way from the point last taken to the latest, on the stage; none if the finger has not moved since.
     std::optional<engine::Point> take();
     // The next way counts from here.
-    void restartFrom(engine::Point point) { taken_ = point; }
+    void setLastMoveMemento(engine::Point point) { taken_ = point; }
+    engine::Point getLastMovePoint() const { return taken_; }
+    // Where the finger came down.
+    engine::Point getFirstPoint() const { return first_; }
     bool isDown() const { return down_; }
 
 private:
+    void setFirstTouch(engine::Point point) { first_ = taken_ = point; }
+
     bool down_ = false;
+    engine::Point first_{};
     engine::Point taken_{};
     std::optional<engine::Point> latest_;
 };

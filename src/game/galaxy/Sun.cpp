@@ -30,4 +30,10 @@ void Sun::erupt(int flare)
     clip.gotoAndPlay(1);
 }
 
+void Sun::writeParent(const DisplayObject& object)
+{
+    if (const auto* above = object.parent())
+        writeParent(*above);
+}
+
 }  // namespace velmora

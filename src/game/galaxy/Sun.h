@@ -16,6 +16,8 @@ public:
     Clip& flareHolder() const { return child<Clip>("flare"); }
     // Flares count from 0.
     void erupt(int flare);
+    // Walks from a flare up to the root. It changes nothing: it is a place to stop in a debugger.
+    static void writeParent(const DisplayObject& object);
 
     // That flare has burnt out.
     engine::Signal<int> animationEnd;

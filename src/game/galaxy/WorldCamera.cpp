@@ -52,7 +52,8 @@ void WorldCamera::reset()
 
 void WorldCamera::centreOn(const WorldPlanet& planet)
 {
-    followed_ = &planet;
+    // A lone body has no orbit on which to be followed.
+    followed_ = layout_.bodies.size() > 1 ? &planet : nullptr;
     state_ = State::Moving;
     move_.start(motionTo(getCameraPosition(planet), kCentringSeconds));
 }

@@ -30,18 +30,20 @@ constexpr int kOrbitRingLayer = -10;  // below the companions of the farthest pl
 constexpr int kArcDegrees = 10;
 constexpr auto kOrbitColor = engine::Color::rgb(0xAED7FF);
 
-engine::Object3D& addOrbitRing(engine::Object3D& holder, const Orbit& orbit)
+engine::Lines3D::Line createArch(const Orbit& orbit, int fromDegrees)
 {
-    const auto at = [&orbit](double degrees) { return orbit.pointAt(engine::radians(degrees)); };
+    const auto at = [&](double share) { return orbit.pointAt(engine::radians(fromDegrees + share * kArcDegrees)); };
+    return {.from = at(0), .to = at(1), .color = kOrbitColor, .through = at(0.5)};
+}
+
+// The whole ring, in spite of its name.
+engine::Object3D& half_draw(const Orbit& orbit, engine::Object3D& holder)
+{
     auto& ring = holder.add<engine::Lines3D>();
     ring.name = "orbit";
     ring.layerIndex = kOrbitRingLayer;
-    for (int from = 0; from < 360; from += kArcDegrees) {
-        ring.lines.push_back({.from = at(from),
-                              .to = at(from + kArcDegrees),
-                              .color = kOrbitColor,
-                              .through = at(from + kArcDegrees / 2.0)});
-    }
+    for (int from = 0; from < 360; from += kArcDegrees)
+        ring.lines.push_back(createArch(orbit, from));
     return ring;
 }
 
@@ -87,15 +89,20 @@ WorldPlanet::WorldPlanet(const WorldLayout& world, const BodyLayout& body, engin
     plane_.setPosition(body.position);
     plane_.setScale(body.scale);
     plane_.takesTaps = true;
+    plane_.discRadius = clip_->discRadius();
 
     marker_.name = "marker";
     marker_.setPosition({-marker_.size.x, marker_.size.y, 0});
     marker_.visible = false;
 
-    for (auto* animation : clip_->myAnimationMC()) {
-        animations_.push_back(addCompanion(animation, kAnimationZ, ClipPlane::Kind::Animated));
-        animations_.back()->doubleSided = true;
-    }
+    for (auto* animation : clip_->myAnimationMC())
+        createAnimationPlane(*animation);
+}
+
+void WorldPlanet::createAnimationPlane(engine::DisplayObject& animation)
+{
+    animations_.push_back(addCompanion(&animation, kAnimationZ, ClipPlane::Kind::Animated));
+    animations_.back()->doubleSided = true;
 }
 
 ClipPlane* WorldPlanet::addCompanion(engine::DisplayObject* part, double z, ClipPlane::Kind kind)
@@ -133,8 +140,14 @@ void WorldPlanet::start()
 {
     orbit_.myRad = MyUtil::xGetRandom(0, kLatestStartPhase);
     plane_.setPosition(orbit_.position());
-    if (!orbitRing_ && !clip_->isSpecial())
-        orbitRing_ = &addOrbitRing(*plane_.parent(), orbit_);
+    if (!clip_->isSpecial())
+        addLine();
+}
+
+void WorldPlanet::addLine()
+{
+    if (!orbitRing_)
+        orbitRing_ = &half_draw(orbit_, *plane_.parent());
 }
 
 void WorldPlanet::stop()
@@ -155,12 +168,26 @@ void WorldPlanet::orbit_loop()
 void WorldPlanet::image_reload()
 {
     clip_->image_reload(kTopRingLevel);
+    image_draw();
+    lock_check();
+    animation_check();
+}
+
+void WorldPlanet::image_draw()
+{
     plane_.redraw();
-    plane_.visible = clip_->level() > 0;
-    if (ring_) {
+    if (ring_)
         ring_->redraw();
-        ring_->visible = clip_->ringLevel() > 0;
-    }
+}
+
+void WorldPlanet::lock_check()
+{
+    plane_.visible = clip_->level() > 0;
+    show(ring_, clip_->ringLevel() > 0);
+}
+
+void WorldPlanet::animation_check()
+{
     for (auto* animation : animations_)
         animation->visible = clip_->accessoryLevel() > 0;
 }

@@ -52,6 +52,12 @@ public:
 private:
     ClipPlane* addCompanion(engine::DisplayObject* part, double z, ClipPlane::Kind kind = ClipPlane::Kind::Still);
     ClipPlane& addOverlay(std::string_view name, const std::shared_ptr<engine::ClipMaterial>& material, double scale);
+    void createAnimationPlane(engine::DisplayObject& animation);
+    void addLine();
+    void image_draw();
+    // Hides the planet, and its ring, until each has a level.
+    void lock_check();
+    void animation_check();
     void showMarker(std::string_view label);
     const ClipPlane* primary() const { return dynamic_cast<const ClipPlane*>(plane_.parent()); }
 

@@ -16,6 +16,13 @@ engine::TextField& captionOf(const engine::Clip& crumb)
     return crumb.child<engine::TextField>("midashi_txt");
 }
 
+void changeColor(engine::TextField& field, engine::Color color)
+{
+    auto style = field.style();
+    style.color = color;
+    field.setStyle(style);
+}
+
 }  // namespace
 
 Breadcrumbs::Breadcrumbs() : Clip("Breadcrumbs"), in_(child<Clip>("_in")), galaxies_(in_.child<Clip>("_galaxies"))
@@ -82,10 +89,7 @@ void Breadcrumbs::listen(std::function<void()> onUniverse, std::function<void()>
 void Breadcrumbs::setActive(Crumb which, bool active)
 {
     active_[which] = active;
-    auto& caption = captionOf(crumb(which));
-    auto style = caption.style();
-    style.color = active ? kActiveColor : kInactiveColor;
-    caption.setStyle(style);
+    changeColor(captionOf(crumb(which)), active ? kActiveColor : kInactiveColor);
     myClickManager().setDownMeido(crumb(which), active ? kPressedLightness : 0);
 }
 

@@ -14,11 +14,11 @@ public:
 
     Breadcrumbs();
 
-    // Announces the place; only a text that has changed is played in. One of at most one character hides its crumb.
+    // Announces the place; only a text that has changed is played in. A blank one hides its crumb.
     void show(const std::string& galaxy, const std::string& planet = "");
     // The same by numbers: 0 for none, `kSpecialPlanetNo` for the special planet.
     void breadcrumb_reload(int groupNo, int planetNo = 0);
-    // The owning scene calls it every frame.
+    // The owning scene calls it every frame; on the main screen the step is known as `midashiMC_loop`.
     void breadcrumb_loop();
 
     // Registers the first crumb, and the second if it is given something to do.

@@ -22,12 +22,7 @@ Dialog::Dialog(std::string_view symbol) : Clip(symbol)
         state_ = State::Open;
         opened();
     });
-    setFrameScript(kClosedFrame, [this] {
-        stop();
-        visible = false;
-        state_ = State::Hidden;
-        closed();
-    });
+    setFrameScript(kClosedFrame, [this] { hide(); });
 }
 
 void Dialog::useAd(AdSlot& slot, std::string_view placeholder, std::string_view frame, const std::vector<Place>& places)
@@ -83,6 +78,14 @@ void Dialog::clickAndClose()
 {
     playClick();
     playClosing();
+}
+
+void Dialog::hide()
+{
+    stop();
+    visible = false;
+    state_ = State::Hidden;
+    closed();
 }
 
 void Dialog::closeOnTap(DisplayObject& button)

@@ -46,7 +46,9 @@ protected:
     void playClosing();
     // `playClosing` as a button does it.
     void clickAndClose();
-    // Registers a button that does this while the dialog is open, and nothing otherwise.
+    // What frame 18 does: stops, hides and calls `closed`.
+    void hide();
+    // Registers a button that clicks and closes while the dialog is open, and nothing otherwise.
     void closeOnTap(DisplayObject& button);
 
     void ad_start();

@@ -17,7 +17,7 @@ public:
     void plan(engine::Point source);
     // Flies the planned paths and counts from one amount to the other.
     void play(double fromStars, double toStars);
-    // The count-up; the owning scene calls it every frame.
+    // The count-up (`fake_loop` on the main screen); the owning scene calls it every frame.
     void header_animation_loop();
 
     bool isPlaying() const { return lightTween_.isPlaying(); }

@@ -11,18 +11,20 @@ void Console::listen(const std::function<bool()>& isBlocked, const std::function
 {
     myClickManager().addEventListener(consoleMC_.child("selectMC"), [this, isBlocked] {
         if (!isBlocked())
-            enterSelection();
+            _tap_selectMC();
     });
-    const auto listenToStep = [&](std::string_view button, Direction direction) {
-        myClickManager().addEventListener(consoleMC_.child(button), [this, isBlocked, onStep, direction] {
+    const auto listenToStep = [&](std::string_view button, bool (Console::*step)()) {
+        myClickManager().addEventListener(consoleMC_.child(button), [this, isBlocked, onStep, step] {
             if (isBlocked())
                 return;
             onStep();
-            step(direction);
+            if ((this->*step)())
+                soundMaster().playSE(SoundMaster::SE_CURSOR_MOVE);
+            selectMC_reload();
         });
     };
-    listenToStep("t_next_btn", Direction::Next);
-    listenToStep("t_prev_btn", Direction::Previous);
+    listenToStep("t_next_btn", &Console::_next_btn);
+    listenToStep("t_prev_btn", &Console::_prev_btn);
 }
 
 void Console::selectMC_reload()
@@ -31,7 +33,7 @@ void Console::selectMC_reload()
                                                                : views_.fukanLayer().viewingPlanet() != nullptr;
 }
 
-void Console::enterSelection()
+void Console::_tap_selectMC()
 {
     if (views_.inOverview())
         views_.overview().toDiveTween();
@@ -39,20 +41,20 @@ void Console::enterSelection()
         views_.fukanLayer().gotoPlanet();
 }
 
-void Console::step(Direction direction)
+bool Console::_next_btn()
 {
-    const bool next = direction == Direction::Next;
-    bool moved = true;
     if (views_.inOverview())
-        moved = next ? views_.overview().pushNextBtn() : views_.overview().pushPrevBtn();
-    else if (next)
-        views_.fukanLayer().toNextPlanet();
-    else
-        views_.fukanLayer().toPrevPlanet();
+        return views_.overview().pushNextBtn();
+    views_.fukanLayer().toNextPlanet();
+    return true;
+}
 
-    if (moved)
-        soundMaster().playSE(SoundMaster::SE_CURSOR_MOVE);
-    selectMC_reload();
+bool Console::_prev_btn()
+{
+    if (views_.inOverview())
+        return views_.overview().pushPrevBtn();
+    views_.fukanLayer().toPrevPlanet();
+    return true;
 }
 
 }  // namespace velmora

@@ -17,10 +17,10 @@ public:
     void selectMC_reload();
 
 private:
-    enum class Direction { Next, Previous };
-
-    void enterSelection();
-    void step(Direction direction);
+    void _tap_selectMC();
+    // Both are false when the overview refuses the step.
+    bool _next_btn();
+    bool _prev_btn();
 
     const engine::Container& consoleMC_;
     const ViewSwitch& views_;

@@ -27,10 +27,10 @@ DetailBoxes::DetailBoxes(const engine::Container& scene)
 {
 }
 
-void DetailBoxes::listen(const std::function<void()>& onTap)
+void DetailBoxes::listen(std::function<void()> onPlanetBox, std::function<void()> onSpecialBox)
 {
-    myClickManager().addEventListener(detailBox_, onTap);
-    myClickManager().addEventListener(sp_detail_box_, onTap);
+    myClickManager().addEventListener(detailBox_, std::move(onPlanetBox));
+    myClickManager().addEventListener(sp_detail_box_, std::move(onSpecialBox));
 }
 
 void DetailBoxes::detail_reload(int groupNo, int planetNo)

@@ -14,7 +14,7 @@ class DetailBoxes {
 public:
     explicit DetailBoxes(const engine::Container& scene);
 
-    void listen(const std::function<void()>& onTap);
+    void listen(std::function<void()> onPlanetBox, std::function<void()> onSpecialBox);
     // Fills the planet's box and leaves it shown or hidden as it is. A 0 for either number hides both boxes.
     void detail_reload(int groupNo, int planetNo);
     void refresh() { detail_reload(planet_.groupNo, planet_.planetNo); }

@@ -1,7 +1,6 @@
 #include "game/main/GameScene.h"
 
 #include "data/Moves.h"
-#include "game/hud/Breadcrumbs.h"
 #include "game/hud/Header.h"
 #include "game/hud/Stardust.h"
 #include "game/main/Galaxy_pop.h"
@@ -60,9 +59,9 @@ void GameScene::listen()
     myClickManager().addEventListener(child("fukan_btn"), [this] { _fukan_btn(); });
     myClickManager().addEventListener(child("shop_btn"), [this] { _shop_btn(); });
     header_.listen([this] { _saikutsu_btn(); });
-    breadcrumbs_.listen([this] { _fukan_btn(); }, [this] { _tapGalaxyCrumb(); });
+    breadcrumbs_.listen([this] { _tapBreadCrumbList(Crumb::Universe); }, [this] { _tapBreadCrumbList(Crumb::Galaxy); });
     console_.listen([this] { return diving_; }, [this] { details_.hidePlanetBox(); });
-    details_.listen([this] { _tapDetailBox(); });
+    details_.listen([this] { _tapDetailBox(); }, [this] { _tapSpDetailBox(); });
 }
 
 void GameScene::play_loop()
@@ -153,7 +152,6 @@ void GameScene::startMidashi(int groupNo, int planetNo)
 
 void GameScene::midashiMC_event_reload()
 {
-    using Crumb = Breadcrumbs::Crumb;
     breadcrumbs_.setActive(Crumb::Universe, !views_.inOverview() && crumbPlace_.groupNo > 0);
     breadcrumbs_.setActive(Crumb::Galaxy, crumbPlace_.planetNo > 0 || views_.fukanLayer().isAwayFromDefault());
 }
@@ -181,8 +179,10 @@ void GameScene::_fukan_btn()
     ad_rectan_450()._stop();
 }
 
-void GameScene::_tapGalaxyCrumb()
+void GameScene::_tapBreadCrumbList(Crumb crumb)
 {
+    if (crumb == Crumb::Universe)
+        return _fukan_btn();
     if (diving_ || views_.inOverview())
         return;
     playClick();
@@ -225,13 +225,16 @@ void GameScene::toUpgradeScene(int groupNo, int planetNo)
 
 void GameScene::touchUFO()
 {
+    popUps_.wide_start();
     gifts_.touchUFO([this] { popUps_.check_ViewPops(); });
 }
 
 void GameScene::check_new_galaxy()
 {
-    if (moves::openNextGalaxy(savedata()))
+    if (moves::openNextGalaxy(savedata())) {
         savedata()._save("get new galaxy!!");
+        views_.reloadPictures();
+    }
     for (int groupNo = 1; groupNo <= Pro::GROUP_NUM; ++groupNo) {
         if (savedata().getSpPlanetLv(groupNo) > 0 && !savedata().getFindGalaxyFlg(groupNo))
             views_.overview().setNewGalaxyMC(groupNo);
@@ -240,6 +243,7 @@ void GameScene::check_new_galaxy()
 
 void GameScene::tapNewGalaxy(int groupNo)
 {
+    popUps_.wide_start();
     child<Galaxy_pop>("galaxy_pop")._start(groupNo, [this, groupNo] { closed_galaxy_pop(groupNo); });
     views_.overview().stopNewGalaxyMC(groupNo);
 }

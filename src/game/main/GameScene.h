@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/galaxy/GalaxyHost.h"
+#include "game/hud/Breadcrumbs.h"
 #include "game/main/Console.h"
 #include "game/main/DetailBoxes.h"
 #include "game/main/Gifts.h"
@@ -10,7 +11,6 @@
 
 namespace velmora {
 
-class Breadcrumbs;
 class Stardust;
 
 // The main screen, from which the player looks over the galaxies and reaches every other screen. It joins its parts:
@@ -47,6 +47,8 @@ public:
     void notifyCloseFindPop();
 
 private:
+    using Crumb = Breadcrumbs::Crumb;
+
     void listen();
     void restoreView();
     void announce(int groupNo, int planetNo);
@@ -55,8 +57,9 @@ private:
     void _fukan_btn();
     void _shop_btn();
     void _saikutsu_btn();
-    void _tapGalaxyCrumb();
+    void _tapBreadCrumbList(Crumb crumb);
     void _tapDetailBox();
+    void _tapSpDetailBox() { _tapDetailBox(); }
 
     void check_new_galaxy();
     void closed_galaxy_pop(int groupNo);

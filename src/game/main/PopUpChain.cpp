@@ -42,8 +42,10 @@ PopUpChain::PopUpChain(engine::Container& scene, const ViewSwitch& views)
 
 void PopUpChain::check_ViewPops()
 {
-    if (!tutorialCheck() && !letsCheck() && !checkSpRankup())
-        checkReviewYudo();
+    if (tutorialCheck() || letsCheck() || checkSpRankup() || checkReviewYudo())
+        wide_start();
+    else
+        wide_stop();
 }
 
 bool PopUpChain::tutorialCheck()
@@ -83,12 +85,18 @@ bool PopUpChain::checkSpRankup()
 {
     for (int groupNo = 1; groupNo <= Pro::GROUP_NUM; ++groupNo) {
         if (savedata().getFindGalaxyFlg(groupNo) && moves::raiseSpecialPlanet(savedata(), groupNo)) {
-            savedata()._save("call_sp_rankup_pop");
-            rankup_pop_._start(savedata().getSpecialPlanetData(groupNo), [this] { check_ViewPops(); });
+            call_sp_rankup_pop(groupNo);
             return true;
         }
     }
     return false;
+}
+
+void PopUpChain::call_sp_rankup_pop(int groupNo)
+{
+    savedata()._save("call_sp_rankup_pop");
+    views_.reloadPictures();
+    rankup_pop_._start(savedata().getSpecialPlanetData(groupNo), [this] { closeRankup_pop(); });
 }
 
 bool PopUpChain::checkReviewYudo()
@@ -104,6 +112,8 @@ void PopUpChain::play_loop()
 {
     if (tutorialMovie_)
         tutorialMovie_->play_loop();
+    if (review_pop_)
+        review_pop_->play_loop();
     rankup_pop_.play_loop();
 }
 

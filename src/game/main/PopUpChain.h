@@ -21,6 +21,10 @@ public:
     void play_loop();
     void _remove();
 
+    // Empty hooks: a pop-up has opened over the screen; none is left to open.
+    void wide_start() {}
+    void wide_stop() {}
+
 private:
     // Each tells whether it has opened its pop-up.
     bool tutorialCheck();
@@ -28,6 +32,8 @@ private:
     bool checkSpRankup();
     bool checkReviewYudo();
 
+    void call_sp_rankup_pop(int groupNo);
+    void closeRankup_pop() { check_ViewPops(); }
     void finishTutorial();
     void finishLets();
 

@@ -5,6 +5,11 @@
 
 namespace velmora {
 
+Review_pop::Review_pop() : Dialog("Review_pop")
+{
+    setFrameScript(totalFrames(), [this] { stop(); });
+}
+
 void Review_pop::_start()
 {
     if (isStarted())
@@ -13,6 +18,12 @@ void Review_pop::_start()
     myClickManager().addEventListener(child("_dialog.deny_btn"), [this] { answer(false); });
     show();
     play();
+}
+
+void Review_pop::play_loop()
+{
+    if (isStarted() && isOnLastFrame())
+        _stop();
 }
 
 void Review_pop::answer(bool writesReview)

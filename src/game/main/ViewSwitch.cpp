@@ -109,6 +109,12 @@ void ViewSwitch::arrive()
     adManager().interAdMC->interAdCntAdd();
 }
 
+void ViewSwitch::reloadPictures() const
+{
+    fukanLayer_->image_reload();
+    overview_->_reload();
+}
+
 void ViewSwitch::play_loop()
 {
     fukanLayer_->play_loop();

@@ -31,6 +31,8 @@ public:
     void warpIntoGalaxy(int groupNo);
     void warpToOverview();
 
+    // For a level that has changed while the screen shows.
+    void reloadPictures() const;
     // Steps both views and the journey.
     void play_loop();
 

@@ -56,6 +56,14 @@ TEST(World, ShowsOnlyWhatHasALevelWithThePicturesOfThatLevel)
               game.world().getPlanetByNo(7)->plane().isCulled() ? 1 : 2);
 }
 
+TEST(World, ASpecialPlanetThatLevelsUpInViewTakesItsNewPicture)
+{
+    GalaxyGame game{quietSave().planet(1, 1, 10)};
+    ASSERT_GT(game.specialLevel(1), 1);
+    EXPECT_EQ(pictureIn(game.world().getPlanetByNo(kSpecial)->clip().getMyBmpContainer()),
+              "M_SP_1_" + std::to_string(game.specialLevel(1)));
+}
+
 TEST(World, MarkerAndOverlayFollowStorageAndConstruction)
 {
     const struct {
@@ -164,6 +172,16 @@ TEST(World, ATapCentresAndFollowsAPlanetAndASecondTapOpensIt)
     EXPECT_FALSE(game.shown("FukanLayer.blackoutMC"));
 }
 
+TEST(World, APlanetSeenThroughTheSunsEmptyCornerTakesItsTap)
+{
+    GalaxyGame game{quietSave()};
+    const auto& mercury = game.world().getPlanetByNo(1)->plane();
+    game.awaitThat([&] { return mercury.x > 115 && mercury.x < 120 && mercury.z > 0; });
+    ASSERT_TRUE(game.world().getPlanetByNo(kSpecial)->plane().coversScreenPoint(mercury.screenPosition()));
+    game.tap("solar_system.Mercury");
+    EXPECT_EQ(game.viewedPlanet(), 1);
+}
+
 TEST(World, NextAndPreviousGoRoundThePlanetsThatHaveALevel)
 {
     GalaxyGame game{quietSave().planet(1, 3, 1).planet(1, 4, 1)};
@@ -229,6 +247,16 @@ TEST(World, LeavingInTheMiddleOfACentringShowsNoDetailBox)
         EXPECT_FALSE(game.shown("detailBox"));
         return game.shown("MiniLayerObserver");
     });
+}
+
+TEST(World, TheBlackHoleRecedesOnLeavingEvenWhenCentred)
+{
+    GalaxyGame game{wholeUniverse()};
+    game.enterGalaxy(4);
+    game.tapAndRest("t_next_btn");
+    game.layer().toMiniLayer();
+    game.frames(10);
+    EXPECT_EQ(game.worldPosition(), Vector3(0, 0, 200));
 }
 
 TEST(World, DragAndPinchMoveTheWorldWithinItsBounds)

@@ -184,6 +184,22 @@ TEST(MainScreen, AReturnShowsTheViewThatWasAskedFor)
     EXPECT_FALSE(game.shown("FukanLayer") || game.shown("fukan_btn") || game.shown("listMC_2"));
 }
 
+TEST(MainScreen, ThePlanetReturnedToKeepsItsCrumbWhileItStaysSelected)
+{
+    MainScreen game{earlySave().planet(1, 2, 1)};
+    game.step(2);
+    game.tap("selectMC");
+    game.awaitScene("UpgradeScene");
+    game.comeBack(BackScale::Planet);
+    game.settle();
+    game.settle();
+    EXPECT_EQ(game.text("listMC_3.midashi_txt"), "수성");
+
+    game.step();
+    EXPECT_FALSE(game.shown("listMC_3"));
+    EXPECT_EQ(game.text("listMC_2.midashi_txt"), "은하수 은하");
+}
+
 TEST(MainScreen, TheExplorationButtonWearsABadgeOnceTheCountdownHasEnded)
 {
     MainScreen game{earlySave().exploringFor(1, 2, 0)};

@@ -78,6 +78,7 @@ TEST(PopUps, TheInvitationWaitsForTheSunsThirdLevelAndEitherAnswerEndsIt)
         savedata().setSpPlanetLv(1, 3);
         leaveAndReturn();
         game.answer("Review_pop", button);
+        game.awaitGone("Review_pop");
         EXPECT_THAT(game.log(), Contains(HasSubstr("/api_v1/review.php")).Times(button == "review_btn" ? 1 : 0));
         EXPECT_EQ(game.storedNumber("rev_yudoFlg"), 1);
         leaveAndReturn();
