@@ -71,8 +71,8 @@ void Breadcrumbs::writeTexts()
     const std::string galaxy = galaxy_.value_or("");
     captionOf(crumb(Crumb::Galaxy)).setText(galaxy);
     captionOf(crumb(Crumb::Planet)).setText(planet_);
-    galaxies_.visible = MyUtil::hasWords(galaxy);
-    crumb(Crumb::Planet).visible = MyUtil::hasWords(planet_);
+    galaxies_.visible = !MyUtil::trim(galaxy).empty();
+    crumb(Crumb::Planet).visible = !MyUtil::trim(planet_).empty();
     changing_ = nullptr;
 }
 

@@ -14,7 +14,8 @@ public:
 
     Breadcrumbs();
 
-    // Announces the place; only a text that has changed is played in. A blank one hides its crumb.
+    // Announces the place; only a text that has changed is played in. A blank one hides its crumb; the Moon's name, of
+    // one character, does not.
     void show(const std::string& galaxy, const std::string& planet = "");
     // The same by numbers: 0 for none, `kSpecialPlanetNo` for the special planet.
     void breadcrumb_reload(int groupNo, int planetNo = 0);

@@ -123,7 +123,7 @@ void FlatSelection::toUpgrade(BasePlanetMC* planet)
 {
     if (!myObserver || !planet)
         return;
-    soundMaster().playSE(SoundMaster::SE_CLICK);
+    playClick();
     if (planet != viewed()) {
         myObserver->setViewingPlanet(planet);
         setMarker(planet);

@@ -95,7 +95,7 @@ void FlatUfo::buttonEnabled(bool enabled)
 
 void FlatUfo::tapUFO()
 {
-    soundMaster().playSE(SoundMaster::SE_CLICK);
+    playClick();
     flying_ = false;
     layer_.parentMC().touchUFO();
 }
