@@ -2,81 +2,48 @@
 #include "app/App.h"
 
 #include "engine/Library.h"
-
-// Shared by the screens
+#include "game/catalogue/ZukanScene.h"
+#include "game/explore/DrivingStarEffect.h"
+#include "game/explore/Kansei_pop.h"
+#include "game/explore/ShopScene.h"
 #include "game/hud/Breadcrumbs.h"
 #include "game/hud/Header.h"
 #include "game/hud/LayoutGuide.h"
 #include "game/hud/OneShotClip.h"
 #include "game/hud/Rankup_pop.h"
 #include "game/hud/Stardust.h"
-
-// Title and opening
-#include "game/title/Push_pop.h"
-#include "game/title/StartScene.h"
-#include "game/title/TitleScene.h"
-
-// Settings
-#include "game/settings/Setting_pop.h"
-
-// Main screen
 #include "game/main/Galaxy_pop.h"
 #include "game/main/GameScene.h"
 #include "game/main/GetStarMC.h"
 #include "game/main/Review_pop.h"
 #include "game/main/Ufo_pop.h"
 #include "game/main/WarpMC.h"
-
-// Planet screen
-#include "game/planet/Alien_Model.h"
-#include "game/planet/SP_AC_1_1.h"
-#include "game/planet/UpgradeEffect.h"
-#include "game/planet/UpgradeScene.h"
-
-// Planet dialogs
-#include "game/planet/Living_pop.h"
-#include "game/planet/Shousai_pop.h"
-
-// Exploration
-#include "game/explore/DrivingStarEffect.h"
-#include "game/explore/Kansei_pop.h"
-#include "game/explore/ShopScene.h"
-
-// Mine
 #include "game/mine/ArtifactScene.h"
 #include "game/mine/DiamondLvup_pop.h"
-
-// Catalogue
-#include "game/catalogue/ZukanScene.h"
+#include "game/planet/Alien_Model.h"
+#include "game/planet/Living_pop.h"
+#include "game/planet/SP_AC_1_1.h"
+#include "game/planet/Shousai_pop.h"
+#include "game/planet/UpgradeEffect.h"
+#include "game/planet/UpgradeScene.h"
+#include "game/settings/Setting_pop.h"
+#include "game/title/Push_pop.h"
+#include "game/title/StartScene.h"
+#include "game/title/TitleScene.h"
 
 namespace velmora {
 
 Screens gameScreens()
 {
     Screens screens;
-
-    // Title and opening
     screens.add<StartScene>(SceneId::StartScene);
     screens.add<TitleScene>(SceneId::TitleScene);
-
-    // Settings
-    screens.settingsDialog = [] { return engine::make<Setting_pop>(); };
-
-    // Main screen
     screens.add<GameScene>(SceneId::GameScene);
-
-    // Planet screen
     screens.add<UpgradeScene>(SceneId::UpgradeScene);
-
-    // Exploration
     screens.add<ShopScene>(SceneId::ShopScene);
-
-    // Mine
     screens.add<ArtifactScene>(SceneId::ArtifactScene);
-
-    // Catalogue
     screens.add<ZukanScene>(SceneId::ZukanScene);
-
+    screens.settingsDialog = [] { return engine::make<Setting_pop>(); };
     return screens;
 }
 
@@ -91,8 +58,6 @@ void bindSymbols(engine::Library& library)
 
     // Title and opening
     library.bind<Push_pop>("Push_pop");
-
-    // Settings
 
     // Main screen
     library.bind<Galaxy_pop>("Galaxy_pop");
@@ -119,8 +84,6 @@ void bindSymbols(engine::Library& library)
     library.bind<OneShotClip>("BlowSpark");
     library.bind<OneShotClip>("CreviceBurst");
     library.bind<DiamondLvup_pop>("DiamondLvup_pop");
-
-    // Catalogue
 }
 
 }  // namespace velmora
