@@ -109,7 +109,6 @@ void MainShori::returnToTitle()
     main_.soundMaster->stopSEAll();
     ads._adStopAll();
     ads.zengamenCnt = 0;
-    main_.closeSetting();
     main_.sceneController->toScene(SceneId::TitleScene);
 }
 

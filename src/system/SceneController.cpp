@@ -149,6 +149,8 @@ SceneController::Entry SceneController::popWaiting()
 
 void SceneController::sceneChange(bool interAD_display)
 {
+    // Left open beneath the next scene, the dialog would hold back every level-up.
+    main_.closeSetting();
     interAD_display_ = interAD_display;
     if (interAD_display && adManager_.interAdMC->getSceneChangeOn()) {
         adManager_._stop_jishaZengamen();

@@ -123,8 +123,6 @@ void Setting_pop::switchNotifications()
 void Setting_pop::replayOpening()
 {
     playClick();
-    // Left open beneath the new scene, the dialog would hold back every level-up.
-    close();
     Main::getInstance().tutorial_playFlg = true;
     sceneController().toScene(SceneId::GameScene);
 }

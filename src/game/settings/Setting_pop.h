@@ -9,7 +9,7 @@ class TextField;
 namespace velmora {
 
 // The settings: the switches for sound and notifications, the replay of the opening, and the ways to the review and
-// privacy pages. `Main` keeps one for the whole run, above whichever scene opened it.
+// privacy pages. `Main` keeps one for the whole run, above whichever scene opened it; a change of scene closes it.
 class Setting_pop : public SettingsDialog {
 public:
     Setting_pop();

@@ -1,3 +1,4 @@
+#include "data/Savedata.h"
 #include "engine/TextField.h"
 #include "play/support/Game.h"
 #include "system/Main.h"
@@ -114,6 +115,24 @@ TEST(Settings, TheReturnToTheTitleAfterFifteenMinutesClosesTheDialog)
     game.resume();
     game.awaitScene("TitleScene");
     EXPECT_FALSE(game.main().isSettingOpen());
+}
+
+TEST(Settings, ADialogOpenedDuringADiveDoesNotHoldBackTheLevelUp)
+{
+    Game game{Save{kPlayer}.buildingFor(1, 1, 86'400)};
+    game.awaitScene("GameScene");
+    for (int step = 0; step < 2; ++step) {
+        game.frames(30);
+        game.tap("t_next_btn");
+    }
+    game.frames(30);
+    game.tap("selectMC");
+    game.tap("setting_btn");
+    ASSERT_TRUE(game.main().isSettingOpen());
+
+    game.awaitScene("UpgradeScene");
+    game.frames(120);
+    EXPECT_EQ(game.main().savedata->getPlanetLv(1, 1), 2);
 }
 
 }  // namespace
