@@ -125,6 +125,9 @@ void GameScene::_remove()
 {
     stopLoop();
     gifts_._remove();
+    // Their timelines run on behind the curtain, and would still start an ad.
+    for (const auto* dialog : {"galaxy_pop", "ufo_pop", "rankup_pop"})
+        child<Clip>(dialog).stopAll();
     myClickManager().removeEventListenerAll(*this);
     adManager()._adStopAll();
 }

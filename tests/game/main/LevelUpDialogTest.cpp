@@ -71,5 +71,17 @@ TEST(LevelUpDialog, OnlyVirgosRingLiesBehindItsPlanet)
     }
 }
 
+TEST(LevelUpDialog, ALongAbsenceAsItOpensLeavesNoAdOnTheTitle)
+{
+    MainScreen game{earlySave(), {.device = drive::DeviceKind::Android}};
+    dialogOf(game)._start(*savedata().getPlanetData(1, 1));
+    game.frames(6);
+    game.suspend();
+    game.moveClock(3'600'000);
+    game.resume();
+    game.awaitScene("TitleScene");
+    EXPECT_THAT(game.log(), testing::Not(testing::Contains(testing::HasSubstr("startRectan"))));
+}
+
 }  // namespace
 }  // namespace velmora::test
