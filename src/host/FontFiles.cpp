@@ -5,6 +5,7 @@
 
 #include <ft2build.h>
 #include FT_ADVANCES_H
+#include FT_OUTLINE_H
 #include FT_STROKER_H
 
 #include <algorithm>
@@ -46,6 +47,15 @@ void convert(GlyphImage& image, auto conversion)
     FT_Glyph glyph = image.release();
     conversion(&glyph);
     image.reset(glyph);
+}
+
+// The bold face is no more than a medium weight, which looks faint in light letters on the night sky.
+void thicken(FT_Outline& outline, int pixelSize)
+{
+    constexpr FT_Pos kStrengthsPerEm = 36;
+    const FT_Pos strength = pixelSize * kPixel / kStrengthsPerEm;
+    FT_Outline_Embolden(&outline, strength);
+    FT_Outline_Translate(&outline, -strength / 2, -strength / 2);
 }
 
 void grow(GlyphImage& image, int pixels)
@@ -125,6 +135,8 @@ engine::Glyph FontFiles::rasterise(char32_t character, engine::GlyphStyle style)
         return {};
 
     GlyphImage image{loaded};
+    if (style.bold && image->format == FT_GLYPH_FORMAT_OUTLINE)
+        thicken(reinterpret_cast<FT_OutlineGlyph>(image.get())->outline, style.pixelSize);
     if (style.outline > 0)
         grow(image, style.outline);
     convert(image, [](FT_Glyph* glyph) { FT_Glyph_To_Bitmap(glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/1); });
