@@ -89,6 +89,8 @@ ClipPlane& MiniLayer::create3DImage(engine::DisplayObject& clip, int layerIndex)
 
 void MiniLayer::_reload()
 {
+    constexpr double kAsleepAlpha = 0.4;
+    background_.alpha = savedata().getSpPlanetLv(groupNo_) > 0 ? 1 : kAsleepAlpha;
     for (const auto& [clip, plane] : planets_) {
         clip.image_reload(1);
         plane.redraw();

@@ -65,8 +65,11 @@ void MiniLayerObserver::addGenerator(std::shared_ptr<MiniLayer> miniature)
     title.touchable = false;
     writeTitle(title, Pro::getCategolyName(groupNo));
 
+    auto& sleep = add<Clip>("SleepingGalaxy");
+    sleep.touchable = false;
+
     auto tap = miniature->onTap().connect([this, groupNo] { _tapLayer(groupNo); });
-    galaxies_.push_back({.miniature = std::move(miniature), .title = &title, .tap = std::move(tap)});
+    galaxies_.push_back({.miniature = std::move(miniature), .title = &title, .sleep = &sleep, .tap = std::move(tap)});
 }
 
 void MiniLayerObserver::removeGenerator(const MiniLayer& miniature)
@@ -115,6 +118,7 @@ void MiniLayerObserver::visible_reload()
     for (auto& galaxy : galaxies_) {
         const int groupNo = galaxy.miniature->myLayerNo();
         galaxy.takesTaps = isUnlocked(groupNo);
+        galaxy.sleep->visible = !galaxy.takesTaps;
         galaxy.title->visible = galaxy.takesTaps && savedata().getFindGalaxyFlg(groupNo);
     }
 }
@@ -178,6 +182,7 @@ void MiniLayerObserver::placeOverlays()
     for (const auto& galaxy : galaxies_) {
         galaxy.title->gotoAndStop(&galaxy == selected ? "selectFrame" : "otherFrame");
         galaxy.title->setPosition(placeOf(galaxy) - engine::Point{0, galaxy.title->height()});
+        galaxy.sleep->setPosition(placeOf(galaxy));
         if (galaxy.badge)
             galaxy.badge->setPosition(placeOf(galaxy));
     }

@@ -56,6 +56,7 @@ private:
     struct Galaxy {
         std::shared_ptr<MiniLayer> miniature;
         engine::Clip* title = nullptr;
+        engine::Clip* sleep = nullptr;
         engine::Clip* badge = nullptr;
         bool takesTaps = false;
         engine::Connection tap = {};
