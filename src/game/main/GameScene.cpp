@@ -29,7 +29,7 @@ GameScene::GameScene()
       views_(*this, *this, [this] { selectMC_reload(); }), console_(child<Clip>("consoleMC"), views_),
       gifts_(*this, header_), popUps_(*this, views_)
 {
-    for (const auto* bottomRow : {"fukan_btn", "consoleMC", "shop_btn"})
+    for (const auto* bottomRow : {"deck", "fukan_btn", "consoleMC", "shop_btn"})
         child(bottomRow).y += Main::getInstance().verticalMargin();
     stardust_.setSpeed(Stardust::kCalmSpeed);
 }

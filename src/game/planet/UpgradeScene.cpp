@@ -31,6 +31,7 @@ UpgradeScene::UpgradeScene()
     const double margin = Main::getInstance().verticalMargin();
     child("history_btn").y -= margin;
     child("back_btn").y += margin;
+    child("deck").y += margin;
 
     breadcrumbs_.setActive(Breadcrumbs::Crumb::Universe, true);
     breadcrumbs_.setActive(Breadcrumbs::Crumb::Galaxy, true);
