@@ -47,6 +47,16 @@ std::string walkerSymbol(const PlanetData& planet)
                               : Pro::getWalkerMcClass(planet.getMyGroup(), planet.getPlanetNo());
 }
 
+std::string accessorySymbol(const PlanetData& planet)
+{
+    if (planet.getAccessaryLv() < 1)
+        return {};
+    const auto galaxy = std::to_string(planet.getMyGroup());
+    const auto body =
+        planet.isSpecial() ? "SP_AC_" + galaxy : "AC_" + galaxy + "_" + std::to_string(planet.getPlanetNo());
+    return body + "_" + std::to_string(planet.getAccessaryLv());
+}
+
 PlanetShape shapeOf(const PlanetData& planet)
 {
     constexpr PlanetId kGemini{2, 2};

@@ -20,6 +20,8 @@ engine::Picture planetPicture(const PlanetData& planet, int level);
 engine::Picture alienPicture(const PlanetData& planet);
 engine::Picture alienEmotionPicture(const PlanetData& planet);
 std::string walkerSymbol(const PlanetData& planet);
+// Empty at a level without an accessory.
+std::string accessorySymbol(const PlanetData& planet);
 
 // The outline that auras, falling stars and walkers follow.
 enum class PlanetShape { Disc, Twins, BlackHole };

@@ -13,17 +13,6 @@ using engine::Clip;
 
 constexpr std::array<std::string_view, Pro::GROUP_NUM> kSkies{"milkyway", "winter", "summer", "blackhole"};
 
-// Empty at a level without an accessory.
-std::string accessorySymbol(const PlanetData& planet)
-{
-    if (planet.getAccessaryLv() < 1)
-        return {};
-    const auto galaxy = std::to_string(planet.getMyGroup());
-    const auto body =
-        planet.isSpecial() ? "SP_AC_" + galaxy : "AC_" + galaxy + "_" + std::to_string(planet.getPlanetNo());
-    return body + "_" + std::to_string(planet.getAccessaryLv());
-}
-
 }  // namespace
 
 PlanetView::PlanetView(Clip& scene)

@@ -2,6 +2,8 @@
 
 #include "system/sound/MySoundManager.h"
 
+#include <span>
+
 namespace velmora {
 
 // The game's sounds: a manager filled with every effect and both music tracks, muted from the start if the player has
@@ -38,6 +40,17 @@ public:
 
     // The store's key that holds 1 while the sound is switched off.
     static constexpr std::string_view kMutedKey = "soundNg";
+
+    struct Entry {
+        std::string_view id;
+        std::string_view symbol;  // the library's sound
+        double startTime;         // in milliseconds
+        int loops;
+        double volume;
+        bool preload = false;
+    };
+    static std::span<const Entry> effects();
+    static std::span<const Entry> music();
 
     explicit SoundMaster(const engine::Store& store);
 };

@@ -1,5 +1,8 @@
 #include "play/support/Game.h"
 
+#include "game/hud/Dialog.h"
+#include "system/Services.h"
+
 #include <algorithm>
 
 namespace velmora::test {
@@ -26,6 +29,37 @@ Game& Game::restart()
     kill();
     launch();
     return *this;
+}
+
+void Game::skipTitle(SceneId next)
+{
+    awaitScene("TitleScene");
+    sceneController().toScene(next, false);
+    awaitScene(sceneName(next));
+}
+
+void Game::awaitOpen(const std::string& dialog)
+{
+    awaitThat([&] { return shown(dialog) && object<Dialog>(dialog).isOpen(); }, dialog);
+}
+
+void Game::answer(const std::string& dialog, const std::string& button)
+{
+    awaitOpen(dialog);
+    tap(dialog + "." + button);
+    awaitGone(dialog + "._dialog");
+}
+
+void Game::sitThrough(std::string_view movie)
+{
+    awaitThat(
+        [&] {
+            if (!shown(movie))
+                return true;
+            tap(engine::kStageCentre);
+            return false;
+        },
+        std::string{movie} + " to end");
 }
 
 bool Game::logged(std::string_view line) const

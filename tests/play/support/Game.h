@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/support/Save.h"
+#include "system/SceneId.h"
 
 namespace velmora::test {
 
@@ -16,6 +17,15 @@ public:
 
     // Kills the game and launches it again on what it had saved.
     Game& restart();
+
+    // After a launch, without waiting for the title to end.
+    void skipTitle(SceneId next = SceneId::GameScene);
+    // Until the dialog has finished opening.
+    void awaitOpen(const std::string& dialog);
+    // Waits until the dialog has opened, and then until its button has closed it.
+    void answer(const std::string& dialog, const std::string& button = "ok_btn");
+    // Taps through the opening or its prompt until it has gone.
+    void sitThrough(std::string_view movie);
 
     // Whether the log holds that line. Unlike `log` it leaves the log as it is.
     bool logged(std::string_view line) const;

@@ -1,5 +1,6 @@
 #include "play/support/Save.h"
 
+#include "data/Pro.h"
 #include "host/FileStore.h"
 
 namespace velmora::test {
@@ -66,6 +67,16 @@ Save& Save::specialLevel(int galaxy, int level)
     if (!values_.contains("sp_planetLvs"))
         set("sp_planetLvs", 1, 1).set("findGalaxyFlgs", 1, 1);
     return set("sp_planetLvs", galaxy, level).set("findGalaxyFlgs", galaxy, level > 0 ? 1 : 0);
+}
+
+Save& Save::wholeUniverse(int level)
+{
+    tutorialDone().mineTutorialDone().set("rev_yudoFlg", 1);
+    for (int galaxy = 1; galaxy <= Pro::GROUP_NUM; ++galaxy)
+        specialLevel(galaxy, galaxy == 1 ? 10 : 5).set("livingAlienSpNotifyFlg", galaxy, 1);
+    for (const auto [galaxy, number] : Pro::planets())
+        planet(galaxy, number, level).alienMet(galaxy, number);
+    return *this;
 }
 
 Save& Save::set(const std::string& key, StoreValue value)

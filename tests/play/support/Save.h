@@ -30,6 +30,10 @@ public:
     // Above level 0 the galaxy is open, and its dialog has been seen.
     Save& specialLevel(int galaxy, int level);
 
+    // Every planet found at that level with its alien met, every special planet at its last level, and nothing left
+    // that would open by itself.
+    Save& wholeUniverse(int level);
+
     Save& set(const std::string& key, engine::StoreValue value);
     // One entry of a per-galaxy or per-planet key.
     Save& set(const std::string& key, int galaxy, double value);

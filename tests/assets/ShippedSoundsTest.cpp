@@ -1,5 +1,6 @@
 #include "bake/Files.h"
 #include "bake/Process.h"
+#include "system/sound/SoundMaster.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -11,8 +12,10 @@
 #include <cstring>
 #include <span>
 
-namespace bake {
+namespace velmora::test {
 namespace {
+
+using bake::readFile;
 
 constexpr double kSamplesPerMillisecond = 44.1 * 2;
 
@@ -24,7 +27,7 @@ public:
         const std::filesystem::path assets = VELMORA_ASSETS_DIR;
         const auto entry = nlohmann::json::parse(readFile(assets / "index.json"))["sounds"].at(name);
         const std::filesystem::path raw = testing::TempDir() + "velmora-" + name + std::to_string(getpid()) + ".f32";
-        runProcess({"sox", assets / entry["file"].get<std::string>(), raw});
+        bake::runProcess({"sox", assets / entry["file"].get<std::string>(), raw});
         const std::string bytes = readFile(raw);
         std::filesystem::remove(raw);
         samples_.resize(bytes.size() / sizeof(float));
@@ -70,30 +73,15 @@ private:
     double gain_;
 };
 
-struct Playback {
-    const char* name;
-    double offset;
-    double gain;
-};
-
-constexpr Playback kSounds[] = {
-    {"ClickSound", 0, 2.5},    {"ClickNGSound", 0, 1},        {"GetSound", 0, 0.3},
-    {"ScanningSound", 0, 1},   {"TeleportSound", 100, 1},     {"UfoSound", 100, 1},
-    {"E5Sound", 100, 1},       {"CollectSound", 100, 1},      {"CharTap1Sound", 100, 1},
-    {"CharTap2Sound", 100, 1}, {"LivingSound", 100, 1.5},     {"MoveSound", 100, 0.7},
-    {"FindSound", 100, 0.7},   {"UpgradeSound", 100, 0.7},    {"GetDiamondSound", 100, 0.7},
-    {"Dig1Sound", 100, 0.7},   {"Dig2Sound", 100, 0.7},       {"DigTapSound", 100, 0.7},
-    {"StarSound", 100, 0.7},   {"NextGalaxySound", 100, 0.7}, {"SearchFinSound", 100, 0.7},
-    {"PopDiaSound", 100, 1},   {"EffectLvUpSound", 100, 0.7}, {"Stage1Sound", 10, 1},
-    {"ZukanSound", 10, 1},
-};
-
 TEST(ShippedSounds, StartAtTheirOffsetsAreAudibleLeaveHeadroomAndEndInSilence)
 {
     constexpr double kSilent = -55;
-    for (const auto& [name, offset, gain] : kSounds) {
-        SCOPED_TRACE(name);
-        const Heard sound{name, gain};
+    std::vector table(SoundMaster::effects().begin(), SoundMaster::effects().end());
+    std::ranges::copy(SoundMaster::music(), std::back_inserter(table));
+    for (const auto& entry : table) {
+        SCOPED_TRACE(entry.symbol);
+        const Heard sound{std::string{entry.symbol}, entry.volume};
+        const double offset = entry.startTime;
         const double end = sound.milliseconds();
         EXPECT_LT(sound.peak(0, offset * 0.7), kSilent);  // Vorbis smears an onset a little
         EXPECT_GT(sound.peak(offset, offset + 30), -45);
@@ -105,9 +93,9 @@ TEST(ShippedSounds, StartAtTheirOffsetsAreAudibleLeaveHeadroomAndEndInSilence)
 
 TEST(ShippedSounds, TheMusicFillsMoreThanAMinuteAndEndsInAShortRest)
 {
-    for (const char* name : {"Stage1Sound", "ZukanSound"}) {
-        SCOPED_TRACE(name);
-        const Heard music{name, 1};
+    for (const auto& entry : SoundMaster::music()) {
+        SCOPED_TRACE(entry.symbol);
+        const Heard music{std::string{entry.symbol}, entry.volume};
         const double end = music.milliseconds();
         EXPECT_GT(end, 60'000);
         for (double from = 0; from < end - 5000; from += 1000)
@@ -124,4 +112,4 @@ TEST(ShippedSounds, TheDummyIsSilent)
 }
 
 }  // namespace
-}  // namespace bake
+}  // namespace velmora::test
