@@ -45,14 +45,14 @@ TEST(ShippedTexts, TheFontHasEveryCharacterOfTheMasterTextsTheSymbolsAndTheCode)
     drive::Driver driver;
     driver.launchEmpty();
     const std::filesystem::path root = VELMORA_SOURCE_DIR;
-    // What the code holds in Japanese, such as the messages of programming errors, reaches no screen.
+    // What code and symbols hold in Japanese, the messages of programming errors and a name, reaches no screen.
     const auto isJapanese = [](char32_t character) { return character >= U'ぁ' && character <= U'\u9FFF'; };
     for (const std::string folder : {"assets/master", "assets/symbols", "src"}) {
         const auto files = bake::filesBelow(root / folder);
         ASSERT_THAT(files, testing::Not(IsEmpty())) << folder;
         for (const auto& file : files) {
             for (const char32_t character : engine::decodeUtf8(withoutComments(bake::readFile(file)))) {
-                if (folder == "src" && isJapanese(character))
+                if (folder != "assets/master" && isJapanese(character))
                     continue;
                 EXPECT_TRUE(driver.runtime().ports.fonts.has(character))
                     << "U+" << std::hex << static_cast<int>(character) << " in " << file;
@@ -138,9 +138,7 @@ void expectReadable(Game& game, std::string_view path)
 TEST(ShippedTexts, TheLargestFiguresFitThePlanetScreen)
 {
     Game game{richest()};
-    game.main().readGroupNo = 3;
-    game.main().readPlanetNo = 5;
-    game.skipTitle(SceneId::UpgradeScene);
+    game.openPlanet(3, 5);
     EXPECT_EQ(game.text("mystars.star_txt"), "999,999,999,999");
     expectReadable(game, "UpgradeScene");
     game.tap("upgrade_btn");

@@ -1,5 +1,4 @@
 #include "play/support/Publisher.h"
-#include "game/hud/Dialog.h"
 #include "play/support/Game.h"
 #include "system/Services.h"
 
@@ -10,11 +9,6 @@ namespace {
 
 using testing::Contains;
 using testing::StartsWith;
-
-Save underWay()
-{
-    return Save{}.tutorialDone().mineTutorialDone().planet(1, 1, 1).set("rev_yudoFlg", 1);
-}
 
 // Past the title, to a screen with Mercury as its planet.
 void jumpTo(Game& game, SceneId scene)
@@ -31,16 +25,17 @@ void closePromotion(Game& game)
     game.tap("Zengamen.close_btn");
 }
 
-void awaitOpen(Game& game, const std::string& dialog)
+// A dialog starts its ad once it is open.
+void awaitAd(Game& game, const std::string& dialog)
 {
-    game.awaitThat([&] { return game.shown(dialog) && game.object<Dialog>(dialog).isOpen(); }, dialog);
+    game.awaitOpen(dialog);
     game.frames(1);
 }
 
 TEST(PublisherJourney, ThePromotionHoldsTheTitleAndComesAgainAfterALongAbsence)
 {
     Publisher publisher;
-    Game game{underWay(), publisher.options()};
+    Game game{Save{}.early(), publisher.options()};
     game.await("WebView");
     game.frames(150);
     game.tap("WebView");
@@ -63,7 +58,7 @@ TEST(PublisherJourney, ThePromotionHoldsTheTitleAndComesAgainAfterALongAbsence)
 
 TEST(PublisherJourney, AHostThatRefusesCostsTheTitleNoTime)
 {
-    Game game{underWay(), {.host = "127.0.0.1:1"}};
+    Game game{Save{}.early(), {.host = "127.0.0.1:1"}};
     game.awaitScene("TitleScene");
     game.frames(2);
     EXPECT_FALSE(game.shown("Zengamen"));
@@ -73,7 +68,7 @@ TEST(PublisherJourney, AHostThatRefusesCostsTheTitleNoTime)
 TEST(PublisherJourney, EveryHeaderOpensTheOtherAppsAndClosingThemTouchesNothingBeneath)
 {
     Publisher publisher;
-    Game game{underWay(), publisher.options()};
+    Game game{Save{}.early(), publisher.options()};
     closePromotion(game);
 
     for (const auto scene : {SceneId::GameScene, SceneId::UpgradeScene, SceneId::ShopScene, SceneId::ArtifactScene}) {
@@ -99,8 +94,8 @@ TEST(PublisherJourney, EveryHeaderOpensTheOtherAppsAndClosingThemTouchesNothingB
 TEST(PublisherJourney, AnInFeedAdLiesInItsDialogsFrameAndGoesWithIt)
 {
     const std::tuple<Save, SceneId, std::string> cases[] = {
-        {underWay().planet(1, 1, 3), SceneId::UpgradeScene, "Living_pop"},
-        {underWay().specialLevel(2, 1).set("findGalaxyFlgs", 2, 0), SceneId::GameScene, "Galaxy_pop"},
+        {Save{}.early().planet(1, 1, 3), SceneId::UpgradeScene, "Living_pop"},
+        {Save{}.early().specialLevel(2, 1).set("findGalaxyFlgs", 2, 0), SceneId::GameScene, "Galaxy_pop"},
     };
     Publisher publisher;
     for (const auto& [save, scene, dialog] : cases) {
@@ -111,7 +106,7 @@ TEST(PublisherJourney, AnInFeedAdLiesInItsDialogsFrameAndGoesWithIt)
         game.frames(30);
         if (game.shown("NewGalaxyMC"))
             game.tap(game.object("NewGalaxyMC").toStage());
-        awaitOpen(game, dialog);
+        awaitAd(game, dialog);
 
         const auto ad = game.bounds("WebView");
         const auto frame = game.bounds(dialog + "._feedWaku").centre();
@@ -138,7 +133,7 @@ TEST(PublisherJourney, ADiscoveryIsSharedInEachDevicesOwnWay)
         Game game{Save{}.tutorialDone().exploringFor(1, 1, 3600), {.device = device, .host = "127.0.0.1:1"}};
         game.awaitScene("TitleScene");
         jumpTo(game, SceneId::ShopScene);
-        awaitOpen(game, "Kansei_pop");
+        awaitAd(game, "Kansei_pop");
 
         game.tap("Kansei_pop.tw_btn");
         game.frames(12);

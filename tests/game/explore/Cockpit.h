@@ -18,9 +18,7 @@ public:
     // From the title, without waiting for it to end.
     void enter()
     {
-        awaitScene("TitleScene");
-        sceneController().toScene(SceneId::GameScene, false);
-        awaitScene("GameScene");
+        skipTitle();
         sceneController().addScene(SceneId::ShopScene, false);
         awaitScene("ShopScene");
         log();

@@ -13,16 +13,6 @@ using testing::ElementsAre;
 
 constexpr auto kStartKey = "planetConstructStartTime";
 
-Save foundUpTo(int lastGalaxy)
-{
-    Save save;
-    for (const auto [groupNo, planetNo] : Pro::planets()) {
-        if (groupNo <= lastGalaxy)
-            save.planet(groupNo, planetNo, 1).specialLevel(groupNo, 1);
-    }
-    return save;
-}
-
 bool showsRed(Game& game, std::string_view path)
 {
     const auto area = game.bounds(path);
@@ -78,16 +68,14 @@ TEST(Exploration, ADoubleTapPaysOnce)
 TEST(Exploration, TheProfessorSaysWhatIsLeftToFind)
 {
     const std::vector<std::pair<Save, std::string_view>> cases{
-        {foundUpTo(1).specialLevel(2, 1), "normalTxtMC"},
-        {foundUpTo(3), "galaxyEndMC"},
-        {foundUpTo(3).specialLevel(4, 1), "allCompleteMC"},
+        {Save{}.galaxiesFound(1).specialLevel(2, 1), "normalTxtMC"},
+        {Save{}.galaxiesFound(3), "galaxyEndMC"},
+        {Save{}.galaxiesFound(3).specialLevel(4, 1), "allCompleteMC"},
     };
     for (const auto& [save, expected] : cases) {
         // Not through the main screen, which would open the next galaxy.
         Game game{Save{save}.tutorialDone()};
-        game.awaitScene("TitleScene");
-        sceneController().toScene(SceneId::ShopScene, false);
-        game.awaitScene("ShopScene");
+        game.skipTitle(SceneId::ShopScene);
         for (const auto* message : {"normalTxtMC", "galaxyEndMC", "allCompleteMC", "searchEndMC"})
             EXPECT_EQ(game.shown(message), message == expected) << message << " instead of " << expected;
         EXPECT_EQ(game.shown("done_btn"), expected == "normalTxtMC");

@@ -76,7 +76,7 @@ public:
 
 TEST(FlatView, PlanetsCircleTheCentreWithTheirMarkersAndLines)
 {
-    FlatGame game{quietSave().fullStorage(1, 1).planet(1, 2, 1).exploringFor(1, 3, 0)};
+    FlatGame game{Save{}.early().fullStorage(1, 1).planet(1, 2, 1).exploringFor(1, 3, 0)};
     auto& planets = game.view.planets;
     auto& mercury = game.body(1);
     const auto aboveSun = [&] { return game.flat.childIndex(mercury) > game.flat.childIndex(game.body(kSun)); };
@@ -116,7 +116,7 @@ TEST(FlatView, PlanetsCircleTheCentreWithTheirMarkersAndLines)
 
 TEST(FlatView, NavigationSkipsPlanetsWithoutALevel)
 {
-    FlatGame game{quietSave().planet(1, 2, 1).planet(1, 4, 1)};
+    FlatGame game{Save{}.early().planet(1, 2, 1).planet(1, 4, 1)};
     auto& selection = game.view.selection;
     EXPECT_EQ(selection.getNextPlanet(), nullptr);
     EXPECT_EQ(selection.getPrevPlanet(), nullptr);
@@ -140,7 +140,7 @@ TEST(FlatView, NavigationSkipsPlanetsWithoutALevel)
 
 TEST(FlatView, ATapLocksOnAndDecidingOpensThePlanet)
 {
-    FlatGame game{quietSave()};
+    FlatGame game{Save{}.early()};
     auto& selection = game.view.selection;
     const auto& mark = selection.lockonMC();
     EXPECT_FALSE(mark.visible);
@@ -169,7 +169,7 @@ TEST(FlatView, ATapLocksOnAndDecidingOpensThePlanet)
 
 TEST(FlatView, ASecondTapEndsOnlyAnExplorationWhoseTimeIsUp)
 {
-    FlatGame game{quietSave().exploringFor(1, 2, 1e6).exploringFor(1, 3, 0)};
+    FlatGame game{Save{}.early().exploringFor(1, 2, 1e6).exploringFor(1, 3, 0)};
     const auto stateAfterTap = [&](int planetNo) {
         game.view.selection.toUpgrade(&game.body(planetNo));
         return savedata().getConstructedFlg(1, planetNo);
@@ -188,7 +188,7 @@ TEST(FlatView, ASecondTapEndsOnlyAnExplorationWhoseTimeIsUp)
 
 TEST(FlatView, TheUfoCrossesFromEitherSideAndBringsAPresent)
 {
-    FlatGame game{quietSave()};
+    FlatGame game{Save{}.early()};
     auto& ufo = game.view.ufo;
     const auto& clip = ufo.myUFO();
 
@@ -232,7 +232,7 @@ TEST(FlatView, TheUfoCrossesFromEitherSideAndBringsAPresent)
 
 TEST(FlatView, AReturnShowsTheSatelliteAndReadsTheSaveAgain)
 {
-    FlatGame game{quietSave()};
+    FlatGame game{Save{}.early()};
     auto& voyager = game.view.voyager;
     auto& mercury = game.body(1);
     voyager.setVoyager(game.body(2));
@@ -262,7 +262,7 @@ TEST(FlatView, AReturnShowsTheSatelliteAndReadsTheSaveAgain)
 
 TEST(FlatView, AFadedAuraPaysThePlanetsStorageCap)
 {
-    FlatGame game{quietSave().planet(1, 1, 3).stars(100)};
+    FlatGame game{Save{}.early().planet(1, 1, 3).stars(100)};
     auto& aura = game.body(1).add<AuraMC>("NormalAura");
     aura._init(game.view);
     aura.gotoAndStop(aura.totalFrames());
@@ -272,7 +272,7 @@ TEST(FlatView, AFadedAuraPaysThePlanetsStorageCap)
 
 TEST(FlatView, PicturesFollowTheLevelAndAreDimWithoutOne)
 {
-    FlatGame game{quietSave().planet(1, 1, 3)};
+    FlatGame game{Save{}.early().planet(1, 1, 3)};
     auto& bitmap = game.flat.add<engine::Bitmap>();
     for (const auto& [planetNo, picture, brightness] :
          {std::tuple{2, "M_P_1_2_1", 0.5F}, {1, "M_P_1_1_3", 1.0F}, {kSun, "M_SP_1_1", 1.0F}}) {
@@ -285,7 +285,7 @@ TEST(FlatView, PicturesFollowTheLevelAndAreDimWithoutOne)
 
 TEST(FlatView, TheLayerRemembersItsPlaceAndSwaysWithoutEnd)
 {
-    FlatGame game{quietSave()};
+    FlatGame game{Save{}.early()};
     EXPECT_EQ(game.view.getSmallViewScale(), 0.2);
     game.view.setSmallViewProperty(1, 2, 3);
     EXPECT_EQ(game.view.getSmallViewPoint(), engine::Vector3(1, 2, 3));

@@ -12,22 +12,6 @@
 
 namespace velmora::test {
 
-// Past everything that would open over the main screen, as long as the planets' levels sum to less than 5 or the Sun
-// is at its last level.
-inline Save quietSave()
-{
-    return Save{}.tutorialDone().set("review", 1).planet(1, 1, 1);
-}
-
-// Every planet found, and every special planet at its last level.
-inline Save wholeUniverse(int level = 1)
-{
-    auto save = quietSave().specialLevel(1, 10).specialLevel(2, 5).specialLevel(3, 5).specialLevel(4, 5);
-    for (const auto& [groupNo, planetNo] : Pro::planets())
-        save.planet(groupNo, planetNo, level);
-    return save;
-}
-
 // The game on its main screen, at rest. An empty scene stands in for the planet screen.
 class GalaxyGame : public Game {
 public:

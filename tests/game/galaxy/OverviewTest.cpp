@@ -11,7 +11,7 @@ namespace {
 // Galaxy 2 is open and found, galaxy 3 open but not found, galaxy 4 locked.
 Save threeGalaxies()
 {
-    return quietSave().specialLevel(2, 1).specialLevel(3, 1).set("findGalaxyFlgs", 3, 0);
+    return Save{}.early().specialLevel(2, 1).specialLevel(3, 1).set("findGalaxyFlgs", 3, 0);
 }
 
 engine::Point placeOf(GalaxyGame& game, std::string_view path)
@@ -96,7 +96,7 @@ TEST(Overview, ADragPansTheCameraUpToItsBoundAndTheMarkerGoesAlong)
 
 TEST(Miniature, TheSolarSystemHasOrbitsOutToItsFarthestPlanet)
 {
-    GalaxyGame game{quietSave()};
+    GalaxyGame game{Save{}.early()};
     const auto miniature = engine::make<MiniLayer>(1);
     const auto& planes = miniature->myContainer()->children();
     const auto& nearHalves = **std::ranges::find(planes, "_bottom", [](const auto& plane) { return plane->name; });

@@ -42,7 +42,7 @@ TEST(Orbit, PassesThroughItsPositionAndCentringBringsAPointToTheAxis)
 
 TEST(World, ShowsOnlyWhatHasALevelWithThePicturesOfThatLevel)
 {
-    GalaxyGame game{quietSave().planet(1, 7, 3)};
+    GalaxyGame game{Save{}.early().planet(1, 7, 3)};
     EXPECT_TRUE(game.shown("solar_system.Sun"));
     EXPECT_TRUE(game.shown("solar_system.Mercury"));
     EXPECT_FALSE(game.shown("solar_system.Venus"));
@@ -58,7 +58,7 @@ TEST(World, ShowsOnlyWhatHasALevelWithThePicturesOfThatLevel)
 
 TEST(World, ASpecialPlanetThatLevelsUpInViewTakesItsNewPicture)
 {
-    GalaxyGame game{quietSave().planet(1, 1, 10)};
+    GalaxyGame game{Save{}.early().planet(1, 1, 10)};
     ASSERT_GT(game.specialLevel(1), 1);
     EXPECT_EQ(pictureIn(game.world().getPlanetByNo(kSpecial)->clip().getMyBmpContainer()),
               "M_SP_1_" + std::to_string(game.specialLevel(1)));
@@ -73,10 +73,10 @@ TEST(World, MarkerAndOverlayFollowStorageAndConstruction)
         bool constructing;
         bool constructed;
     } cases[] = {
-        {"producing", quietSave(), "", false, false},
-        {"full", quietSave().fullStorage(1, 1), "compFrame", false, false},
-        {"building", quietSave().buildingFor(1, 1, -600), "stopFrame", true, false},
-        {"built", quietSave().buildingFor(1, 1, 1e6), "constFrame", false, true},
+        {"producing", Save{}.early(), "", false, false},
+        {"full", Save{}.early().fullStorage(1, 1), "compFrame", false, false},
+        {"building", Save{}.early().buildingFor(1, 1, -600), "stopFrame", true, false},
+        {"built", Save{}.early().buildingFor(1, 1, 1e6), "constFrame", false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -91,7 +91,7 @@ TEST(World, MarkerAndOverlayFollowStorageAndConstruction)
 
 TEST(World, AConstructionThatEndsInViewChangesItsOverlay)
 {
-    GalaxyGame game{quietSave().buildingFor(1, 1, -600)};
+    GalaxyGame game{Save{}.early().buildingFor(1, 1, -600)};
     game.moveClock(3'600'000);
     game.frames(26);
     EXPECT_FALSE(game.shown("Mercury.constructing"));
@@ -100,7 +100,7 @@ TEST(World, AConstructionThatEndsInViewChangesItsOverlay)
 
 TEST(World, NearerPlanetsCoverFartherOnesWithAllTheirCompanions)
 {
-    GalaxyGame game{wholeUniverse(5)};
+    GalaxyGame game{Save{}.wholeUniverse(5)};
     game.enterGalaxy(2);
     const auto planet = [&](int planetNo) -> WorldPlanet& { return *game.world().getPlanetByNo(planetNo); };
     for (const int near : {1, 2, 3, 4, 5, kSpecial}) {
@@ -125,7 +125,7 @@ TEST(World, NearerPlanetsCoverFartherOnesWithAllTheirCompanions)
 TEST(World, AccessoriesComeWithTheirLevel)
 {
     for (const int level : {1, 2}) {
-        GalaxyGame game{wholeUniverse(level).specialLevel(3, level == 1 ? 1 : 5).set("findGalaxyFlgs", 3, 0)};
+        GalaxyGame game{Save{}.wholeUniverse(level).specialLevel(3, level == 1 ? 1 : 5).set("findGalaxyFlgs", 3, 0)};
         game.enterGalaxy(2);
         EXPECT_EQ(game.shown("Orion.kanketsusenMC"), level == 2);
         game.layer().setView(3);
@@ -136,7 +136,7 @@ TEST(World, AccessoriesComeWithTheirLevel)
 TEST(World, TheSunFlaresMoreOftenAsItGrows)
 {
     for (const auto& [level, period] : {std::pair{1, 200}, {4, 100}, {8, 75}}) {
-        GalaxyGame game{quietSave().specialLevel(1, level)};
+        GalaxyGame game{Save{}.early().specialLevel(1, level)};
         game.awaitGone("Sun._flare1");
         game.await("Sun._flare1");
         game.awaitGone("Sun._flare1");
@@ -149,7 +149,7 @@ TEST(World, TheSunFlaresMoreOftenAsItGrows)
 
 TEST(World, ATapCentresAndFollowsAPlanetAndASecondTapOpensIt)
 {
-    GalaxyGame game{quietSave()};
+    GalaxyGame game{Save{}.early()};
     game.tapMercury();
     EXPECT_TRUE(game.logged("sound MoveSound"));
     game.tap("solar_system.Mercury");
@@ -174,7 +174,7 @@ TEST(World, ATapCentresAndFollowsAPlanetAndASecondTapOpensIt)
 
 TEST(World, APlanetSeenThroughTheSunsEmptyCornerTakesItsTap)
 {
-    GalaxyGame game{quietSave()};
+    GalaxyGame game{Save{}.early()};
     const auto& mercury = game.world().getPlanetByNo(1)->plane();
     game.awaitThat([&] { return mercury.x > 115 && mercury.x < 120 && mercury.z > 0; });
     ASSERT_TRUE(game.world().getPlanetByNo(kSpecial)->plane().coversScreenPoint(mercury.screenPosition()));
@@ -184,7 +184,7 @@ TEST(World, APlanetSeenThroughTheSunsEmptyCornerTakesItsTap)
 
 TEST(World, NextAndPreviousGoRoundThePlanetsThatHaveALevel)
 {
-    GalaxyGame game{quietSave().planet(1, 3, 1).planet(1, 4, 1)};
+    GalaxyGame game{Save{}.early().planet(1, 3, 1).planet(1, 4, 1)};
     const std::pair<const char*, int> steps[] = {{"t_prev_btn", kSpecial}, {"t_next_btn", 1},        {"t_next_btn", 3},
                                                  {"t_next_btn", 4},        {"t_next_btn", kSpecial}, {"t_prev_btn", 4}};
     for (const auto& [button, planetNo] : steps) {
@@ -196,7 +196,7 @@ TEST(World, NextAndPreviousGoRoundThePlanetsThatHaveALevel)
 
 TEST(World, NothingInterruptsADiveAndItOpensThePlanetWithWhichItBegan)
 {
-    GalaxyGame game{quietSave().planet(1, 2, 1)};
+    GalaxyGame game{Save{}.early().planet(1, 2, 1)};
     game.tapMercury();
     game.rest();
     game.tap("selectMC");
@@ -222,7 +222,7 @@ TEST(World, NothingInterruptsADiveAndItOpensThePlanetWithWhichItBegan)
 
 TEST(World, AGalaxyShownAgainStandsAtItsDefaultViewAndTurns)
 {
-    GalaxyGame game{wholeUniverse()};
+    GalaxyGame game{Save{}.wholeUniverse(1)};
     game.enterGalaxy(3);
     game.tapAndRest("t_next_btn");
     game.tapAndRest("t_next_btn");
@@ -240,7 +240,7 @@ TEST(World, AGalaxyShownAgainStandsAtItsDefaultViewAndTurns)
 
 TEST(World, LeavingInTheMiddleOfACentringShowsNoDetailBox)
 {
-    GalaxyGame game{quietSave()};
+    GalaxyGame game{Save{}.early()};
     game.tapMercury();
     game.tap("fukan_btn");
     game.awaitThat([&] {
@@ -251,7 +251,7 @@ TEST(World, LeavingInTheMiddleOfACentringShowsNoDetailBox)
 
 TEST(World, TheBlackHoleRecedesOnLeavingEvenWhenCentred)
 {
-    GalaxyGame game{wholeUniverse()};
+    GalaxyGame game{Save{}.wholeUniverse(1)};
     game.enterGalaxy(4);
     game.tapAndRest("t_next_btn");
     game.layer().toMiniLayer();
@@ -272,7 +272,7 @@ TEST(World, DragAndPinchMoveTheWorldWithinItsBounds)
         {3, {0, 0, 2000}, 2416.609, 1812.457},
         {4, {0, 0, 1000}, 0, 0},
     };
-    GalaxyGame game{wholeUniverse()};
+    GalaxyGame game{Save{}.wholeUniverse(1)};
     game.enterGalaxy(4);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.groupNo);
@@ -293,7 +293,7 @@ TEST(World, DragAndPinchMoveTheWorldWithinItsBounds)
 
 TEST(World, ADragLetsGoOfThePlanetAndAPinchReplacesTheDragOfItsFrame)
 {
-    GalaxyGame game{quietSave()};
+    GalaxyGame game{Save{}.early()};
     game.tapAndRest("t_next_btn");
     ASSERT_TRUE(game.shown("sp_detail_box"));
     game.drag({30, -20});
@@ -308,7 +308,7 @@ TEST(World, ADragLetsGoOfThePlanetAndAPinchReplacesTheDragOfItsFrame)
 
 TEST(World, TheUfoCrossesOnlyFiveMinutesAfterLaunchAndAfterItsLastPresent)
 {
-    GalaxyGame game{quietSave()};
+    GalaxyGame game{Save{}.early()};
     const auto& ufo = game.world().ufo();
     game.world().toAppearUFO();
     EXPECT_EQ(ufo.plane(), nullptr);

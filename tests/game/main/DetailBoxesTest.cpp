@@ -10,7 +10,7 @@ using testing::MatchesRegex;
 
 TEST(DetailBoxes, FollowAPlanetsStorageAsItFills)
 {
-    MainScreen game{earlySave().planet(1, 1, 3).specialLevel(1, 5)};
+    MainScreen game{Save{}.early().planet(1, 1, 3).specialLevel(1, 5)};
     game.step(2);
     EXPECT_FALSE(game.shown("sp_detail_box"));
     EXPECT_EQ(game.text("detailBox.name_txt"), "수성");
@@ -28,7 +28,7 @@ TEST(DetailBoxes, FollowAPlanetsStorageAsItFills)
 
 TEST(DetailBoxes, FollowAConstructionToItsEnd)
 {
-    MainScreen game{earlySave().planet(1, 1, 9).specialLevel(1, 2).buildingFor(1, 1, 0)};
+    MainScreen game{Save{}.early().planet(1, 1, 9).specialLevel(1, 2).buildingFor(1, 1, 0)};
     game.step(2);
     EXPECT_EQ(game.text("detailBox.star_txt"), "공사 중");
     EXPECT_NE(game.text("detailBox.time_txt"), "00시간 00분 00초 남음");

@@ -17,7 +17,7 @@ TEST(Gifts, APresentHoldsHalfAnAverageStorageAndAtLeastAHundred)
 
 TEST(Gifts, TheUfoLeavesAPresentWhoseStarsFlyToTheCounter)
 {
-    MainScreen game{earlySave().stars(1000), {.device = drive::DeviceKind::Android}};
+    MainScreen game{Save{}.early().stars(1000), {.device = drive::DeviceKind::Android}};
     const double reward = savedata().getPlanetData(1, 1)->getProductLimit() / 2;
     // Five minutes after launch, the UFO greets whoever enters the solar system.
     game.skip(300'000);
@@ -50,7 +50,7 @@ TEST(Gifts, TheUfoLeavesAPresentWhoseStarsFlyToTheCounter)
 
 TEST(Gifts, EveryPresentPaysOnceAndTheCounterEndsOnTheCap)
 {
-    MainScreen game{earlySave().stars(kStarCap - 1000)};
+    MainScreen game{Save{}.early().stars(kStarCap - 1000)};
     const double reward = Ufo_pop::rewardFor(savedata().getMaxProduct());
     for (const double expected : {kStarCap - 1000 + reward, kStarCap}) {
         game.object<GameScene>("GameScene").touchUFO();
@@ -63,7 +63,7 @@ TEST(Gifts, EveryPresentPaysOnceAndTheCounterEndsOnTheCap)
 
 TEST(Gifts, ALongRewardStaysOnTheScreenBesideAShortCount)
 {
-    MainScreen game{earlySave().stars(0)};
+    MainScreen game{Save{}.early().stars(0)};
     game.object<GameScene>("GameScene").toGiftsTween(game.object("shop_btn"), 9e9);
     game.frames(10);
     EXPECT_GE(game.bounds("GetStarMC.star_txt").x, 0);

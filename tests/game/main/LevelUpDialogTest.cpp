@@ -16,7 +16,7 @@ Rankup_pop& dialogOf(MainScreen& game)
 
 TEST(LevelUpDialog, ShowsASpecialPlanetsBonusAfterItsIntroAndThenAPlanetsFiguresAgain)
 {
-    MainScreen game{earlySave().planet(1, 1, 4).specialLevel(1, 5)};
+    MainScreen game{Save{}.early().planet(1, 1, 4).specialLevel(1, 5)};
     auto& mercury = *savedata().getPlanetData(1, 1);
     int closings = 0;
     dialogOf(game)._start(savedata().getSpecialPlanetData(1),
@@ -45,7 +45,7 @@ TEST(LevelUpDialog, ShowsASpecialPlanetsBonusAfterItsIntroAndThenAPlanetsFigures
 
 TEST(LevelUpDialog, OpenedAgainItForgetsTheEarlierPlanetAndSharesTheNewOne)
 {
-    MainScreen game{earlySave().planet(1, 1, 4), {.device = drive::DeviceKind::Android}};
+    MainScreen game{Save{}.early().planet(1, 1, 4), {.device = drive::DeviceKind::Android}};
     dialogOf(game)._start(savedata().getSpecialPlanetData(1), [] { ADD_FAILURE(); });
     game.frames(5);
     dialogOf(game)._start(*savedata().getPlanetData(1, 1));
@@ -73,7 +73,7 @@ TEST(LevelUpDialog, OnlyVirgosRingLiesBehindItsPlanet)
 
 TEST(LevelUpDialog, ALongAbsenceAsItOpensLeavesNoAdOnTheTitle)
 {
-    MainScreen game{earlySave(), {.device = drive::DeviceKind::Android}};
+    MainScreen game{Save{}.early(), {.device = drive::DeviceKind::Android}};
     dialogOf(game)._start(*savedata().getPlanetData(1, 1));
     game.frames(6);
     game.suspend();

@@ -1,7 +1,5 @@
 #include "MainScreen.h"
 
-#include "game/hud/Dialog.h"
-
 namespace velmora::test {
 namespace {
 
@@ -16,18 +14,9 @@ drive::Options withStandIns(drive::Options options)
 
 }  // namespace
 
-Save earlySave()
-{
-    return Save{}.tutorialDone().planet(1, 1, 1).set("rev_yudoFlg", 1);
-}
-
 Save galaxiesFound(int galaxies, int planetLevel)
 {
-    auto save = earlySave();
-    for (const auto [galaxy, planet] : Pro::planets()) {
-        if (galaxy <= galaxies)
-            save.planet(galaxy, planet, planetLevel).specialLevel(galaxy, 1);
-    }
+    auto save = Save{}.early().galaxiesFound(galaxies, planetLevel);
     int sunLevel = 1;
     while (sunLevel < 10 && Pro::getSpLvMustExp(1, sunLevel + 1) <= Pro::GROUP_1_PLANET_NUM * planetLevel)
         ++sunLevel;
@@ -41,9 +30,7 @@ MainScreen::MainScreen(const Save& save, drive::Options initial) : Game(save, wi
 
 void MainScreen::enter()
 {
-    awaitScene("TitleScene");
-    sceneController().toScene(SceneId::GameScene, false);
-    awaitScene("GameScene");
+    skipTitle();
     settle();
 }
 
@@ -69,18 +56,6 @@ void MainScreen::comeBack(BackScale view)
     main().back_scaleNo = view;
     sceneController().toTaikiFukki(false);
     awaitScene("GameScene");
-}
-
-void MainScreen::awaitOpen(const std::string& dialog)
-{
-    awaitThat([&] { return shown(dialog) && object<Dialog>(dialog).isOpen(); }, dialog);
-}
-
-void MainScreen::answer(const std::string& dialog, const std::string& button)
-{
-    awaitOpen(dialog);
-    tap(dialog + "." + button);
-    awaitGone(dialog + "._dialog");
 }
 
 }  // namespace velmora::test

@@ -7,15 +7,13 @@
 
 namespace velmora::test {
 
-// Past the opening, with Mercury found and the review invitation answered.
-Save earlySave();
 // Every planet of the first galaxies found at that level, and the Sun at the level that they have earned it.
 Save galaxiesFound(int galaxies, int planetLevel = 1);
 
 // The game on its main screen, at rest. The screens around it are empty stand-ins.
 class MainScreen : public Game {
 public:
-    explicit MainScreen(const Save& save = earlySave(), drive::Options initial = {});
+    explicit MainScreen(const Save& save = Save{}.early(), drive::Options initial = {});
 
     // Through the title, after a launch.
     void enter();
@@ -27,9 +25,6 @@ public:
     void warpInto(int galaxy);
     // From the screen that was pushed over this one.
     void comeBack(BackScale view = BackScale::None);
-    // Waits until the dialog has opened, and then until its button has closed it.
-    void answer(const std::string& dialog, const std::string& button = "ok_btn");
-    void awaitOpen(const std::string& dialog);
 };
 
 }  // namespace velmora::test

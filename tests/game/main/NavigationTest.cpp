@@ -19,7 +19,7 @@ Save twoGalaxies()
 TEST(MainScreen, StartsInTheSolarSystemUntilASecondGalaxyIsOpen)
 {
     {
-        MainScreen game{earlySave().stars(1234567).crystals(12)};
+        MainScreen game{Save{}.early().stars(1234567).crystals(12)};
         EXPECT_TRUE(game.shown("solar_system"));
         EXPECT_FALSE(game.shown("MiniLayerObserver"));
         EXPECT_FALSE(game.shown("selectMC"));
@@ -36,7 +36,7 @@ TEST(MainScreen, StartsInTheSolarSystemUntilASecondGalaxyIsOpen)
 TEST(MainScreen, TheBottomRowKeepsClearOfTheBannerOnEveryDisplay)
 {
     for (const auto& [height, displayBottom] : {std::pair{960, 960}, {1422, 1060}}) {
-        MainScreen game{earlySave(), {.height = height}};
+        MainScreen game{Save{}.early(), {.height = height}};
         for (const auto* control : {"fukan_btn", "consoleMC", "shop_btn"}) {
             const auto bounds = game.bounds(control);
             EXPECT_NEAR(bounds.y + bounds.height, displayBottom - 110, 10) << control;
@@ -133,7 +133,7 @@ TEST(MainScreen, TheSelectButtonAndTheDetailBoxesEnterThePlanet)
 
 TEST(MainScreen, NothingDisturbsADive)
 {
-    MainScreen game{earlySave().planet(1, 2, 1)};
+    MainScreen game{Save{}.early().planet(1, 2, 1)};
     adManager().interAdMC->setAllTriggersOn(false);
     game.step(2);
     for (const auto* control :
@@ -186,7 +186,7 @@ TEST(MainScreen, AReturnShowsTheViewThatWasAskedFor)
 
 TEST(MainScreen, ThePlanetReturnedToKeepsItsCrumbWhileItStaysSelected)
 {
-    MainScreen game{earlySave().planet(1, 2, 1)};
+    MainScreen game{Save{}.early().planet(1, 2, 1)};
     game.step(2);
     game.tap("selectMC");
     game.awaitScene("UpgradeScene");
@@ -202,7 +202,7 @@ TEST(MainScreen, ThePlanetReturnedToKeepsItsCrumbWhileItStaysSelected)
 
 TEST(MainScreen, TheExplorationButtonWearsABadgeOnceTheCountdownHasEnded)
 {
-    MainScreen game{earlySave().exploringFor(1, 2, 0)};
+    MainScreen game{Save{}.early().exploringFor(1, 2, 0)};
     EXPECT_FALSE(game.shown("newMC"));
     game.moveClock(3'600'000);
     game.frames(25);

@@ -7,25 +7,16 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
-// Taps through the opening or the prompt until it has gone.
-void sitThrough(MainScreen& game, const char* movie)
-{
-    for (int taps = 0; taps < 500 && game.shown(movie); ++taps) {
-        game.tap(engine::kStageCentre);
-        game.frames(10);
-    }
-}
-
 TEST(PopUps, ANewPlayerGetsTheOpeningThenThePromptAndThePromptOnlyOnceAVisit)
 {
     MainScreen game{Save{}};
     ASSERT_TRUE(game.shown("TutorialMovie"));
     EXPECT_FALSE(game.shown("LetsMovie"));
-    sitThrough(game, "TutorialMovie");
+    game.sitThrough("TutorialMovie");
     EXPECT_EQ(game.storedNumber("tutorialFinishFlg"), 1);
 
     ASSERT_TRUE(game.shown("LetsMovie"));
-    sitThrough(game, "LetsMovie");
+    game.sitThrough("LetsMovie");
     game.awaitScene("ShopScene");
     game.comeBack();
     EXPECT_FALSE(game.shown("LetsMovie"));
@@ -38,7 +29,8 @@ TEST(PopUps, ANewPlayerGetsTheOpeningThenThePromptAndThePromptOnlyOnceAVisit)
 
 TEST(PopUps, AReplayComesFirstThenTheLevelUpsInGalaxyOrderThenTheInvitation)
 {
-    MainScreen game{earlySave().set("rev_yudoFlg", 0).specialLevel(2, 1).specialLevel(3, 1).set("sp_planetLvs", 4, 1)};
+    MainScreen game{
+        Save{}.early().set("rev_yudoFlg", 0).specialLevel(2, 1).specialLevel(3, 1).set("sp_planetLvs", 4, 1)};
     game.tap("shop_btn");
     game.awaitScene("ShopScene");
     for (const auto [galaxy, planet] : Pro::planets())
@@ -47,7 +39,7 @@ TEST(PopUps, AReplayComesFirstThenTheLevelUpsInGalaxyOrderThenTheInvitation)
     game.comeBack();
     EXPECT_FALSE(game.shown("rankup_pop"));
     ASSERT_TRUE(game.shown("TutorialMovie"));
-    sitThrough(game, "TutorialMovie");
+    game.sitThrough("TutorialMovie");
 
     for (const auto& [galaxy, level] : {std::pair{1, 10}, {2, 5}, {3, 5}}) {
         EXPECT_EQ(game.specialLevel(galaxy), level);
@@ -66,7 +58,7 @@ TEST(PopUps, TheInvitationWaitsForTheSunsThirdLevelAndEitherAnswerEndsIt)
 {
     for (const std::string button : {"review_btn", "deny_btn"}) {
         SCOPED_TRACE(button);
-        MainScreen game{earlySave().set("rev_yudoFlg", 0).specialLevel(1, 2)};
+        MainScreen game{Save{}.early().set("rev_yudoFlg", 0).specialLevel(1, 2)};
         adManager().interAdMC->setAllTriggersOn(false);
         const auto leaveAndReturn = [&] {
             game.tap("shop_btn");

@@ -56,7 +56,7 @@ TEST(Digging, TheSixtiethPointThrowsAJewelThatAKillDoesNotLose)
     EXPECT_EQ(mine.text("next_txt"),
               "다음 레벨까지 보석 " + std::to_string(savedata().getMustDiamondExp(1) - 1) + "개");
 
-    mine.restart().awaitScene("TitleScene");
+    mine.restart();
     mine.enter();
     EXPECT_EQ(mine.jewels().size(), 4);
     EXPECT_EQ(mine.storedNumber("digg_pt"), 0);

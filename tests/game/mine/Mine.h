@@ -22,17 +22,9 @@ inline Save miner(int digPoints = 0, int aquaJewels = 0, int roseJewels = 0)
 // The game, standing in the mine with no scene beneath it.
 class Mine : public Game {
 public:
-    explicit Mine(const Save& save, drive::Options initial = {}) : Game(save, std::move(initial))
-    {
-        awaitScene("TitleScene");
-        enter();
-    }
+    explicit Mine(const Save& save, drive::Options initial = {}) : Game(save, std::move(initial)) { enter(); }
 
-    void enter()
-    {
-        sceneController().toScene(SceneId::ArtifactScene, false);
-        awaitScene("ArtifactScene");
-    }
+    void enter() { skipTitle(SceneId::ArtifactScene); }
 
     // Beside the crevice, where no jewel flies.
     void dig(int taps = 1)

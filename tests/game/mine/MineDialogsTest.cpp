@@ -17,7 +17,7 @@ TEST(MineHelp, OpensByItselfUntilItHasBeenClosedOnce)
 
     mine.tap("Diamond_pop.ok_btn");
     mine.awaitGone("Diamond_pop");
-    mine.restart().awaitScene("TitleScene");
+    mine.restart();
     mine.enter();
     EXPECT_FALSE(mine.shown("Diamond_pop"));
 }

@@ -37,13 +37,13 @@ TEST(Aliens, MoveInAtLevelThreeAndAreAnnouncedUntilThePlayerHasGreetedThem)
     EXPECT_TRUE(game.walkers().empty());
 
     game.restart();
-    game.open(1, 2);
+    game.openPlanet(1, 2);
     ASSERT_TRUE(game.shown("Living_pop")) << "a tap during the opening is no greeting";
-    game.confirm("Living_pop");
+    game.answer("Living_pop");
     EXPECT_EQ(game.walkers().size(), 6);
 
     game.restart();
-    game.open(1, 2);
+    game.openPlanet(1, 2);
     EXPECT_FALSE(game.shown("Living_pop"));
     EXPECT_TRUE(game.shown("alienContainer"));
     EXPECT_EQ(game.walkers().size(), 6);

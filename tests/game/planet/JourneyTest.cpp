@@ -17,7 +17,7 @@ protected:
         game.tap("start_btn");
         game.awaitScene("GameScene");
         if (game.shown("Rankup_pop"))
-            game.confirm("Rankup_pop");
+            game.answer("Rankup_pop");
         for (int step = 0; step < 2; ++step)
             game.tapAndWait("t_next_btn", kRest);
         game.tap("selectMC");
@@ -78,9 +78,9 @@ TEST_F(Journey, TakesAPlanetFromItsFirstLevelToItsLast)
             waitOut(level);
             restart();
         }
-        game.confirm("Rankup_pop");
+        game.answer("Rankup_pop");
         if (level + 1 == kAlienLevel)
-            game.confirm("Living_pop");
+            game.answer("Living_pop");
         EXPECT_EQ(game.level(1, 1), level + 1);
         EXPECT_EQ(game.text("lv_txt"), "Lv." + std::to_string(level + 1));
         EXPECT_EQ(game.walkers().size(), level + 1 >= kAlienLevel ? 2 * (level + 1) : 0);

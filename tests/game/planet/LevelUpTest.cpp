@@ -101,7 +101,7 @@ TEST(LevelUp, TheScreenKeepsQuietFromTheEffectUntilTheDialogHasClosed)
         game.tap(button);
         EXPECT_THAT(game.log(), IsEmpty()) << button;
     }
-    game.confirm("Rankup_pop");
+    game.answer("Rankup_pop");
     game.tap("next_btn");
     EXPECT_EQ(game.text("name_txt"), "금성");
     EXPECT_EQ(game.level(1, 1), 2);
@@ -160,9 +160,9 @@ TEST(SpecialPlanet, RisesPastSeveralThresholdsInOneEffectAndThenItsAlienMovesIn)
     EXPECT_EQ(game.specialLevel(2), 3);
     game.await("Rankup_pop.ok_btn");
     EXPECT_FALSE(game.shown("Living_pop"));
-    game.confirm("Rankup_pop");
+    game.answer("Rankup_pop");
     EXPECT_EQ(game.text("Living_pop.name_txt"), pro().getSpecialPlanetMasta(2).getAlienName());
-    game.confirm("Living_pop");
+    game.answer("Living_pop");
     EXPECT_EQ(game.storedNumber("livingAlienSpNotifyFlg", 2), 1);
     EXPECT_EQ(game.walkers().size(), 6);
     EXPECT_EQ(std::ranges::count(game.log(), kFanfare), 1);

@@ -24,18 +24,7 @@ public:
     // Straight onto that planet's screen, with no scene waiting beneath it.
     PlanetGame(Save save, int galaxy, int planet, const drive::Options& device = {}) : Game(save.tutorialDone(), device)
     {
-        open(galaxy, planet);
-    }
-
-    void open(int galaxy, int planet)
-    {
-        awaitScene("TitleScene");
-        auto& main = Main::getInstance();
-        main.readGroupNo = galaxy;
-        main.readPlanetNo = planet;
-        main.readSpecialFlg = planet == kSpecialPlanetNo;
-        sceneController().toScene(SceneId::UpgradeScene, false);
-        awaitScene("UpgradeScene");
+        openPlanet(galaxy, planet);
     }
 
     void tapAndWait(std::string_view path, int frameCount = kFade)
@@ -48,16 +37,6 @@ public:
     {
         tapAndWait("LevelUpButton");
         tapAndWait("menu_box.upgrade_btn");
-    }
-
-    // Waits for the dialog to open, and closes it.
-    void confirm(const std::string& dialog)
-    {
-        constexpr int kOpening = 12;
-        await(dialog + ".ok_btn");
-        frames(kOpening);
-        tap(dialog + ".ok_btn");
-        awaitGone(dialog);
     }
 
     std::vector<engine::DisplayObject*> walkers()

@@ -38,6 +38,14 @@ void Game::skipTitle(SceneId next)
     awaitScene(sceneName(next));
 }
 
+void Game::openPlanet(int galaxy, int planet)
+{
+    main().readGroupNo = galaxy;
+    main().readPlanetNo = planet;
+    main().readSpecialFlg = planet == kSpecialPlanetNo;
+    skipTitle(SceneId::UpgradeScene);
+}
+
 void Game::awaitOpen(const std::string& dialog)
 {
     awaitThat([&] { return shown(dialog) && object<Dialog>(dialog).isOpen(); }, dialog);

@@ -20,6 +20,8 @@ public:
 
     // After a launch, without waiting for the title to end.
     void skipTitle(SceneId next = SceneId::GameScene);
+    // The same, onto that planet's screen. No scene waits beneath it.
+    void openPlanet(int galaxy, int planet);
     // Until the dialog has finished opening.
     void awaitOpen(const std::string& dialog);
     // Waits until the dialog has opened, and then until its button has closed it.

@@ -69,9 +69,18 @@ Save& Save::specialLevel(int galaxy, int level)
     return set("sp_planetLvs", galaxy, level).set("findGalaxyFlgs", galaxy, level > 0 ? 1 : 0);
 }
 
+Save& Save::galaxiesFound(int lastGalaxy, int level)
+{
+    for (const auto [galaxy, number] : Pro::planets()) {
+        if (galaxy <= lastGalaxy)
+            planet(galaxy, number, level).specialLevel(galaxy, 1);
+    }
+    return *this;
+}
+
 Save& Save::wholeUniverse(int level)
 {
-    tutorialDone().mineTutorialDone().set("rev_yudoFlg", 1);
+    early();
     for (int galaxy = 1; galaxy <= Pro::GROUP_NUM; ++galaxy)
         specialLevel(galaxy, galaxy == 1 ? 10 : 5).set("livingAlienSpNotifyFlg", galaxy, 1);
     for (const auto [galaxy, number] : Pro::planets())

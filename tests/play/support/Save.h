@@ -30,6 +30,10 @@ public:
     // Above level 0 the galaxy is open, and its dialog has been seen.
     Save& specialLevel(int galaxy, int level);
 
+    // Past both tutorials, with Mercury found and the review invitation answered.
+    Save& early() { return tutorialDone().mineTutorialDone().planet(1, 1, 1).set("rev_yudoFlg", 1); }
+    // The galaxies up to that one open, with their special planets at level 1 and every planet found at that level.
+    Save& galaxiesFound(int lastGalaxy, int level = 1);
     // Every planet found at that level with its alien met, every special planet at its last level, and nothing left
     // that would open by itself.
     Save& wholeUniverse(int level);
