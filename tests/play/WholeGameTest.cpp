@@ -131,7 +131,18 @@ public:
     // It crosses the solar system when that is entered.
     void catchUfo()
     {
-        game_.awaitThat([&] { return game_.shown("ufo") && game_.bounds("ufo").x < 540; }, "the UFO");
+        // A body in front of it would take the tap.
+        const auto isClearOf = [&](const std::string& body) {
+            const auto path = "solar_system." + body;
+            return !game_.shown(path) || std::abs(game_.bounds(path).x - game_.bounds("ufo").x) > 100;
+        };
+        game_.awaitGone("warpMC");
+        game_.awaitThat(
+            [&] {
+                return game_.shown("ufo") && game_.bounds("ufo").x < 620 && isClearOf("Sun") && isClearOf("Mercury") &&
+                       isClearOf("Venus");
+            },
+            "the UFO");
         game_.tap("ufo");
         answerUntil([&] { return met.contains("Ufo_pop"); }, "the present");
     }
