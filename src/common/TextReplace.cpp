@@ -6,7 +6,7 @@
 namespace velmora {
 
 TextReplace::TextReplace(engine::TextField& field, std::string baseText)
-    : targetTextField_(field), baseText_(baseText.empty() ? field.html() : std::move(baseText))
+    : targetTextField_(field), baseText_(baseText.empty() ? std::string{field.html()} : std::move(baseText))
 {
 }
 

@@ -60,6 +60,7 @@ template <class List>
 void sortY(const List& objects, engine::Container& container)
 {
     std::vector<engine::DisplayObject*> pointers;
+    pointers.reserve(std::size(objects));
     for (const auto& object : objects)
         pointers.push_back(&*object);
     sortY(std::move(pointers), container);

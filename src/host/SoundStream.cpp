@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kChannels = 2;
 
-[[noreturn]] void failOn(const std::filesystem::path& file)
+[[noreturn]] void failToDecode(const std::filesystem::path& file)
 {
     throw std::runtime_error{"cannot read the sound " + file.string()};
 }
@@ -44,10 +44,10 @@ public:
     explicit VorbisStream(const std::filesystem::path& path)
     {
         if (ov_fopen(path.c_str(), &state_) != 0)
-            failOn(path);
+            failToDecode(path);
         file_.reset(&state_);
         if (const auto* info = ov_info(file_.get(), -1); info->channels != kChannels || info->rate != kSampleRate)
-            failOn(path);
+            failToDecode(path);
     }
 
     std::size_t read(std::span<StereoSample> into) override
@@ -77,10 +77,10 @@ Samples readWav(const std::filesystem::path& file)
     Uint8* data = nullptr;
     Uint32 bytes = 0;
     if (SDL_LoadWAV(file.c_str(), &format, &data, &bytes) == nullptr)
-        failOn(file);
+        failToDecode(file);
     const Owned<Uint8, SDL_FreeWAV> owner{data};
     if (format.format != AUDIO_S16SYS || format.channels != kChannels || format.freq != kSampleRate)
-        failOn(file);
+        failToDecode(file);
     const auto* first = reinterpret_cast<const StereoSample*>(data);
     return {first, first + bytes / sizeof(StereoSample)};
 }

@@ -1,6 +1,10 @@
 #include "host/Speaker.h"
 
+#include "host/Files.h"
+
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace host {
 
@@ -13,10 +17,27 @@ void fillBuffer(void* mixer, Uint8* buffer, int bytes)
     static_cast<Mixer*>(mixer)->mix({reinterpret_cast<StereoSample*>(buffer), bytes / sizeof(StereoSample)});
 }
 
+// Sound libraries fill standard error with complaints when they find no device, which is no fault here.
+class MutedErrors {
+public:
+    MutedErrors() { dup2(FileDescriptor{"/dev/null", O_WRONLY}.get(), STDERR_FILENO); }
+    MutedErrors(const MutedErrors&) = delete;
+    MutedErrors& operator=(const MutedErrors&) = delete;
+    ~MutedErrors()
+    {
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
+
 }  // namespace
 
 Speaker::Speaker(const AssetFolder& assets, const engine::Clock& clock) : mixer_(assets), silence_(assets, clock)
 {
+    const MutedErrors muted;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
     SDL_AudioSpec format{};

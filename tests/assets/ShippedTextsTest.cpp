@@ -147,9 +147,9 @@ TEST(ShippedTexts, TheLargestFiguresFitThePlanetScreen)
     game.awaitGone("StarMC");
     expectReadable(game, "UpgradeScene");
 
-    game.moveClock(100 * 3'600'000);
+    game.moveClock(100 * 3'600'000LL);
     game.answer("rankup_pop");
-    game.moveClock(100 * 3'600'000);
+    game.moveClock(100 * 3'600'000LL);
     expectReadable(game, "UpgradeScene");
     game.tap("history_btn");
     for (int level = 1; level < 10; ++level) {

@@ -70,10 +70,11 @@ protected:
         EXPECT_EQ(entry["pixelWidth"], width);
         EXPECT_EQ(entry["pixelHeight"], height);
 
-        const guint8* row = gdk_pixbuf_read_pixels(image.get()) + height / 2 * gdk_pixbuf_get_rowstride(image.get());
+        const guint8* row =
+            gdk_pixbuf_read_pixels(image.get()) + std::ptrdiff_t{height / 2} * gdk_pixbuf_get_rowstride(image.get());
         std::vector<std::uint32_t> found;
         for (int i = 0; i < cells; ++i) {
-            const guint8* pixel = row + (2 * i + 1) * width / (2 * cells) * channels;
+            const guint8* pixel = row + std::ptrdiff_t{(2 * i + 1) * width / (2 * cells)} * channels;
             found.push_back(pixel[0] << 24 | pixel[1] << 16 | pixel[2] << 8 | (channels == 4 ? pixel[3] : 0xFF));
         }
         return found;

@@ -110,6 +110,29 @@ TEST(Driver, QuittingSavesAndAKillDoesNotEvenFromADestructor)
     EXPECT_EQ(game.storedNumber("lastAppData"), 1'900'000'000);
 }
 
+TEST(Driver, AsInTheWindowSuspendingDropsTheFingerAndQuittingDoesNotDeactivateAgain)
+{
+    Driver driver;
+    showDesk(driver);
+    int releases = 0;
+    int deactivations = 0;
+    const auto touching = driver.object("ok_btn").on(engine::Pointer::Release, [&](auto&) { ++releases; });
+    const auto listening = driver.runtime().onDeactivate.connect([&] { ++deactivations; });
+    driver.press(driver.bounds("ok_btn").centre());
+    driver.suspend();
+    driver.release();
+    driver.quit();
+    EXPECT_EQ(std::pair(releases, deactivations), std::pair(0, 1));
+}
+
+TEST(Driver, ASymbolThatShowsNothingIsATransparentPicture)
+{
+    Driver driver;
+    driver.launchEmpty();
+    driver.runtime().library().addSymbols(R"(<library><symbol name="Void"/></library>)", "test");
+    EXPECT_THAT(driver.symbol("Void").rgba, ElementsAre(0, 0, 0, 0));
+}
+
 TEST(Driver, PhonesRecordTheirExtensionsAndDesktopsHaveNone)
 {
     Driver driver{{.device = DeviceKind::Ios}};
@@ -189,6 +212,17 @@ TEST(Script, PlaysTheRealGameAndAnswersEveryCommand)
     EXPECT_EQ(Driver{{.store = folder}}.stored("lastAppData"), 1'700'000'007);
     EXPECT_EQ(host::decodePicture(folder + "/title.png").height, 568);
     EXPECT_GT(host::decodePicture(folder + "/icon.png").width, 0);
+}
+
+TEST(Script, FilesAndFoldersMayHaveSpacesInTheirNames)
+{
+    const TemporaryFolder temporary;
+    const auto folder = (temporary.path() / "my save").string();
+    const auto [answers, succeeded] = run("store " + folder + "\nlaunch\nshot " + folder + "/a shot.png # note\n" +
+                                          "symbol Walk_1_1 " + folder + "/step 2.png 2\nquit");
+    ASSERT_TRUE(succeeded) << json(answers);
+    for (const char* file : {"/vesk.json", "/a shot.png", "/step 2.png"})
+        EXPECT_TRUE(std::filesystem::exists(folder + file)) << file;
 }
 
 TEST(Script, AFailureIsAnsweredAndTheScriptGoesOn)

@@ -17,7 +17,7 @@ struct Scene3D : testing::Test, velmora::test::BareRuntime {
 
     Plane& addPlane(Vector3 position, std::shared_ptr<Material> material = std::make_shared<BitmapMaterial>(nullptr))
     {
-        Plane& plane = world.add<Plane>(std::move(material), Point{100, 100});
+        auto& plane = world.add<Plane>(std::move(material), Point{100, 100});
         plane.setPosition(position);
         return plane;
     }

@@ -83,7 +83,7 @@ TEST_F(TouchesTest, TheLeftButtonIsAFingerAndTheWheelZooms)
     }
     SDL_Event wheel{};
     wheel.wheel.type = SDL_MOUSEWHEEL;
-    for (const float notches : {1, -1}) {
+    for (const float notches : {1.0F, -1.0F}) {
         wheel.wheel.preciseY = notches;
         send(wheel);
     }
@@ -94,7 +94,7 @@ TEST_F(TouchesTest, TheLeftButtonIsAFingerAndTheWheelZooms)
 TEST_F(TouchesTest, ATremblingFingerRestsUntilItHasLeftItsSpotOnce)
 {
     finger(SDL_FINGERDOWN, 7, 0.5);
-    for (const float x : {0.5, 0.51, 0.49, 0.525, 0.505})
+    for (const float x : {0.5F, 0.51F, 0.49F, 0.525F, 0.505F})
         finger(SDL_FINGERMOTION, 7, x);
     finger(SDL_FINGERUP, 7, 0.505);
     EXPECT_THAT(moves, testing::ElementsAre(340, 324));

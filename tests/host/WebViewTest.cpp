@@ -43,7 +43,7 @@ protected:
         view = engine::make<engine::WebView>();
         view->attach({100, 100, 400, 300});
         listening.push_back(view->onComplete.connect([this] { events.push_back("complete " + view->title()); }));
-        listening.push_back(view->onError.connect([this] { events.push_back("error"); }));
+        listening.push_back(view->onError.connect([this] { events.emplace_back("error"); }));
         listening.push_back(view->onLocationChanging.connect([this](auto& change) {
             events.push_back("link " + change.url);
             change.cancelled = cancelling;

@@ -13,7 +13,7 @@ namespace {
 
 using testing::IsEmpty;
 
-constexpr std::int64_t kDay = 24 * 3'600'000;
+constexpr std::int64_t kDay = 24 * 3'600'000LL;
 // Longer than any camera move, fade or flight of stars.
 constexpr int kRestFrames = 30;
 

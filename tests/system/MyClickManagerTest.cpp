@@ -14,7 +14,7 @@ constexpr engine::Point kOff{400, 400};
 
 class Clicks : public testing::Test, protected BareRuntime {
 protected:
-    ClickHandler note(std::string word)
+    ClickHandler note(const std::string& word)
     {
         return [this, word] { heard += word + ' '; };
     }

@@ -103,7 +103,7 @@ TEST(SceneController, AnyRequestAtAnyCurtainFrameStrandsNoScene)
     for (const auto& [firstName, first] : requests) {
         for (const auto& [secondName, second] : requests) {
             for (int delay = 0; delay < kStartFrame; ++delay) {
-                SCOPED_TRACE(firstName + ", then " + secondName + " after " + std::to_string(delay));
+                SCOPED_TRACE(testing::Message{} << firstName << ", then " << secondName << " after " << delay);
                 const auto firstLife = shell.lives.size();
                 stack(shell, {UpgradeScene});
                 if (firstName == "return twice") {

@@ -56,7 +56,7 @@ void Shell::boot()
     Screens screens;
     for (const auto id : {TitleScene, GameScene, UpgradeScene, ShopScene, ArtifactScene}) {
         screens.scenes[id] = [this, id] {
-            const auto scene = engine::make<Scene>(*this, lives.size());
+            auto scene = engine::make<Scene>(*this, lives.size());
             lives.push_back({.id = id, .scene = scene});
             return scene;
         };

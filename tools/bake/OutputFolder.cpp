@@ -19,7 +19,7 @@ constexpr int kBakerVersion = 1;
 
 }  // namespace
 
-OutputFolder::OutputFolder(fs::path root)
+OutputFolder::OutputFolder(const fs::path& root)
     : root_{fs::absolute(root)}, stamps_{root_ / ".bake/stamps"}, scratch_{root_ / ".bake/scratch"}
 {
     fs::create_directories(stamps_);

@@ -14,7 +14,7 @@ namespace bake {
 // killed leaves nothing that a later one would wrongly trust.
 class OutputFolder {
 public:
-    explicit OutputFolder(std::filesystem::path root);
+    explicit OutputFolder(const std::filesystem::path& root);
     ~OutputFolder();
     OutputFolder(const OutputFolder&) = delete;
     OutputFolder& operator=(const OutputFolder&) = delete;

@@ -17,6 +17,7 @@
 #include "system/Main.h"
 #include "system/SceneController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -31,16 +32,18 @@ namespace {
 
 constexpr std::chrono::seconds kRequestPatience{3};
 
-// Clips park parts of themselves far off the stage, which a picture of the clip leaves out.
+// Clips park parts of themselves far off the stage, which a picture of the clip leaves out. A frame that shows
+// nothing is one transparent pixel.
 Rect pictureAreaOf(engine::Clip& clip)
 {
     constexpr Rect kReach{-1300, -1300, 2600, 2600};
     const auto sightings = Survey{clip, kReach}.named();
     if (sightings.empty())
-        throw std::runtime_error{clip.symbol() + " shows nothing on frame " + std::to_string(clip.currentFrame())};
+        return {0, 0, 1, 1};
     const auto& bounds = sightings.front().bounds;
     const Point corner{std::floor(bounds.x), std::floor(bounds.y)};
-    return {corner.x, corner.y, std::ceil(bounds.right()) - corner.x, std::ceil(bounds.bottom()) - corner.y};
+    return {corner.x, corner.y, std::max(std::ceil(bounds.right()) - corner.x, 1.0),
+            std::max(std::ceil(bounds.bottom()) - corner.y, 1.0)};
 }
 
 }  // namespace
@@ -83,6 +86,7 @@ public:
     RecordingExtensions extensions;
     engine::Runtime runtime;
     std::optional<velmora::App> app;
+    bool suspended = false;
 };
 
 Driver::Driver(Options initial) : options(std::move(initial)), lasting_(std::make_unique<Lasting>()) {}
@@ -116,7 +120,8 @@ void Driver::launch()
 
 void Driver::quit()
 {
-    runtime().onDeactivate.emit();
+    if (!run().suspended)
+        suspend();
     runtime().onExiting.emit();
     kill();
 }
@@ -149,7 +154,7 @@ engine::Runtime& Driver::runtime()
     return run().runtime;
 }
 
-velmora::Main& Driver::main()
+velmora::Main& Driver::main()  // NOLINT(bugprone-exception-escape): not the program's main
 {
     if (!run().app)
         throw std::runtime_error{"the engine runs without the game"};
@@ -216,9 +221,10 @@ void Driver::tap(Point point)
 {
     press(point);
     frames(1);
+    if (!isRunning())
+        return;
     release();
-    if (isRunning())
-        frames(1);
+    frames(1);
 }
 
 void Driver::press(Point point)
@@ -243,11 +249,14 @@ void Driver::pinch(double factor)
 
 void Driver::suspend()
 {
+    run().suspended = true;
+    runtime().input().cancel();
     runtime().onDeactivate.emit();
 }
 
 void Driver::resume()
 {
+    run().suspended = false;
     runtime().onActivate.emit();
 }
 

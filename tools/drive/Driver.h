@@ -129,7 +129,7 @@ public:
     OffscreenGraphics& graphics();
 
     engine::Runtime& runtime();
-    velmora::Main& main();
+    velmora::Main& main();  // NOLINT(bugprone-exception-escape): not the program's main
 
 private:
     struct Lasting;

@@ -22,6 +22,7 @@ using Words = std::vector<std::string>;
 constexpr std::int64_t kMaxTime = std::int64_t{1} << 52;
 constexpr int kMaxScreenSide = 8192;
 constexpr double kMaxCoordinate = 1e6;
+constexpr auto kAnyCount = std::numeric_limits<std::size_t>::max();
 
 template <class T>
 T number(std::string_view word, T least, T most = std::numeric_limits<T>::max())
@@ -36,6 +37,15 @@ T number(std::string_view word, T least, T most = std::numeric_limits<T>::max())
 engine::Point pointOf(const Words& words)
 {
     return {number(words[0], -kMaxCoordinate, kMaxCoordinate), number(words[1], -kMaxCoordinate, kMaxCoordinate)};
+}
+
+// The name of a file or folder may hold spaces.
+std::string pathOf(const Words& words)
+{
+    std::string path;
+    for (const auto& word : words)
+        path.append(path.empty() ? "" : " ").append(word);
+    return path;
 }
 
 Options& optionsOf(Driver& driver)
@@ -99,7 +109,9 @@ void tap(Driver& driver, const Words& words)
 
 void saveSymbol(Driver& driver, const Words& words)
 {
-    Driver::savePng(driver.symbol(words[0], words.size() > 2 ? number(words[2], 1) : 1), words[1]);
+    const bool hasFrame = words.size() > 2 && words.back().find_first_not_of("-0123456789") == std::string::npos;
+    const auto pixels = driver.symbol(words[0], hasFrame ? number(words.back(), 1) : 1);
+    Driver::savePng(pixels, pathOf({words.begin() + 1, words.end() - (hasFrame ? 1 : 0)}));
 }
 
 json scene(Driver& driver, const Words& /*words*/)
@@ -147,7 +159,7 @@ const std::map<std::string, Command>& commands()
 {
     static const std::map<std::string, Command> kCommands{
         {"device", {1, 2, setDevice}},
-        {"store", {1, 1, [](Driver& d, const Words& w) { optionsOf(d).store = w[0]; }}},
+        {"store", {1, kAnyCount, [](Driver& d, const Words& w) { optionsOf(d).store = pathOf(w); }}},
         {"host", {1, 1, [](Driver& d, const Words& w) { optionsOf(d).host = w[0]; }}},
         {"seed", {1, 1, [](Driver& d, const Words& w) { optionsOf(d).seed = number<std::uint64_t>(w[0], 0); }}},
         {"clock", {1, 1, setClock}},
@@ -170,8 +182,8 @@ const std::map<std::string, Command>& commands()
         {"text", {1, 1, [](Driver& d, const Words& w) { return d.text(w[0]); }}},
         {"tree", {0, 0, tree}},
         {"log", {0, 0, [](Driver& d, const Words&) { return d.log(); }}},
-        {"shot", {1, 1, [](Driver& d, const Words& w) { d.shot(w[0]); }}},
-        {"symbol", {2, 3, saveSymbol}},
+        {"shot", {1, kAnyCount, [](Driver& d, const Words& w) { d.shot(pathOf(w)); }}},
+        {"symbol", {2, kAnyCount, saveSymbol}},
     };
     return kCommands;
 }

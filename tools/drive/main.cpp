@@ -1,5 +1,6 @@
 #include "drive/Script.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -10,7 +11,7 @@ try {
     std::ifstream script;
     if (argc == 2) {
         script.open(argv[1]);
-        if (!script)
+        if (!script || std::filesystem::is_directory(argv[1]))
             throw std::runtime_error{std::string{"cannot read "} + argv[1]};
     }
     return drive::runScript(argc == 2 ? script : std::cin, std::cout) ? EXIT_SUCCESS : EXIT_FAILURE;

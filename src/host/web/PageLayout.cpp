@@ -85,7 +85,7 @@ PageLayout layOutPage(const PageSource& source, std::span<std::uint8_t> rgba)
     const int width = source.request.width;
     document->render(width);
     const int height = std::min(std::max(document->height(), source.request.height), kMaxPageHeight);
-    const auto room = static_cast<double>(rgba.size() / engine::Pixels::kChannels);
+    const auto room = static_cast<double>(rgba.size()) / engine::Pixels::kChannels;
     const double density = std::min(source.request.density, std::sqrt(room / width / height));
 
     PageLayout layout{.title = container.title()};

@@ -11,7 +11,7 @@ TEST(LayoutGuides, GetOutOfThePlayersWay)
     Game game;
     const auto layout = engine::make<engine::Clip>();
     const auto place = [&](std::string_view symbol) {
-        const auto guide = game.runtime().library().create(symbol);
+        auto guide = game.runtime().library().create(symbol);
         layout->addChild(guide);
         return guide;
     };

@@ -49,7 +49,7 @@ TEST(Collecting, ThePlanetGlowsAndHumsUntilItsBottleIsFull)
     EXPECT_EQ(game.object<engine::Clip>("collect_btn").currentFrame(), 1);
     EXPECT_LT(wave->height(), liquid() * 0.1);
 
-    game.moveClock(mercury().getDuration(2) * 1000);
+    game.moveClock(mercury().getDuration(2) * 1000LL);
     game.awaitGone("NormalAura");
     game.frames(PlanetGame::kFade);
     EXPECT_EQ(game.text("collect_box.time_txt"), "생산완료");
