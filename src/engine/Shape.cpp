@@ -63,6 +63,8 @@ void addRails(Mesh& mesh, std::span<const Point> points, bool closed, std::initi
 {
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     const auto count = static_cast<std::uint32_t>(points.size());
+    if (count == 0)
+        return;
     const auto offsets = mitreOffsets(points, closed);
     for (const auto& rail : rails) {
         for (std::uint32_t i = 0; i < count; ++i)

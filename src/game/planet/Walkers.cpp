@@ -8,7 +8,7 @@
 #include "game/planet/WalkerPaths.h"
 
 #include <cmath>
-#include <ranges>
+#include <span>
 
 namespace velmora {
 namespace {
@@ -58,7 +58,7 @@ void Walkers::setAliens(const PlanetData& planet)
     walkers_.clear();
 
     const auto angles = shuffledStartAngles();
-    for (const int angle : angles | std::views::take(kPoolSize)) {
+    for (const int angle : std::span{angles}.first(std::min<std::size_t>(kPoolSize, angles.size()))) {
         const auto clip = engine::runtime().library().create(walkerSymbol(planet));
         clip->visible = false;
         clip->setScale(kWalkerScale);
@@ -71,7 +71,7 @@ void Walkers::setAliens(const PlanetData& planet)
 
 void Walkers::setViewAliens(int count)
 {
-    for (const auto& walker : walkers_ | std::views::take(count)) {
+    for (const auto& walker : std::span{walkers_}.first(std::min<std::size_t>(count, walkers_.size()))) {
         walker.clip->visible = true;
         walker.clip->play();
     }
