@@ -7,7 +7,6 @@
 #include "system/Services.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace velmora {
 namespace {
@@ -22,8 +21,11 @@ void _back_btn()
 
 bool allGalaxiesFound()
 {
-    return std::ranges::all_of(std::views::iota(1, Pro::GROUP_NUM + 1),
-                               [](int groupNo) { return savedata().getFindGalaxyFlg(groupNo); });
+    for (int groupNo = 1; groupNo <= Pro::GROUP_NUM; ++groupNo) {
+        if (!savedata().getFindGalaxyFlg(groupNo))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace

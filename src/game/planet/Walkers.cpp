@@ -7,6 +7,7 @@
 #include "engine/Runtime.h"
 #include "game/planet/WalkerPaths.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
