@@ -8,7 +8,7 @@
 namespace host {
 
 // The folder of baked assets, read through its index. Opening it decodes nothing.
-class AssetFolder : public engine::Assets {
+class AssetFolder final : public engine::Assets {
 public:
     struct Sound {
         std::filesystem::path file;

@@ -53,7 +53,8 @@ void DrivingStarEffect::_start()
         const bool isShooting = stars_.size() % kShootingStarEvery == 0;
         const auto material = std::make_shared<engine::BitmapMaterial>(anyPicture(isShooting));
         const engine::Point size{material->picture->width, material->picture->height};
-        scatter(stars_.emplace_back(isShooting, viewport_->scene().add<engine::Plane>(material, size), *material));
+        scatter(
+            stars_.emplace_back(Star{isShooting, viewport_->scene().add<engine::Plane>(material, size), *material}));
     }
 }
 

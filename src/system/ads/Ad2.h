@@ -11,7 +11,7 @@ class Main;
 // The slot of an ad page from the publisher's web host, shown in a web view over a dialog's placeholder. The page shows
 // while the slot is started and not paused and no overlay is up. It is renewed while it shows, and tried again soon
 // after a failure.
-class Ad2 : public AdSlot {
+class Ad2 final : public AdSlot {
 public:
     static constexpr std::string_view DISPLAY_OK = "DISPLAY_OK";
     static constexpr std::string_view DISPLAY_NG = "DISPLAY_NG";
