@@ -1,0 +1,53 @@
+#include "bench/Player.h"
+#include "bench/Process.h"
+#include "bench/Tour.h"
+
+#include <iostream>
+
+namespace {
+
+// Two figures need a process in which nothing has run before, so the bench starts itself with these.
+constexpr const char* kBareOnly = "--bare";
+constexpr const char* kLaunchOnly = "--launch";
+
+bool measureAll()
+{
+    bench::Figures figures;
+    figures.launch = bench::runSelf(kLaunchOnly).milliseconds;
+    const double bareMemory = bench::runSelf(kBareOnly).peakMegabytes;
+
+    bench::Player player;
+    player.drawBare();
+    bench::visitEveryScreen(player);
+    figures.screens = player.screens();
+    figures.growth = bench::growthOverSceneChanges(player);
+    figures.memoryAboveBare = bench::peakMegabytes() - bareMemory;
+    return bench::report(figures, std::cout);
+}
+
+void drawFirstFrame(bench::Player& player)
+{
+    bench::launchComplete(player);
+    player.hurry(1);
+    player.frames(1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+try {
+    if (argc == 1)
+        return measureAll() ? EXIT_SUCCESS : EXIT_FAILURE;
+    const std::string_view mode = argc == 2 ? argv[1] : "";
+    bench::Player player;
+    if (mode == kBareOnly)
+        player.drawBare();
+    else if (mode == kLaunchOnly)
+        drawFirstFrame(player);
+    else
+        throw std::runtime_error{"usage: velmora-bench"};
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "velmora-bench: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}
