@@ -2,7 +2,7 @@
 
 #include "host/Files.h"
 #include "host/Owned.h"
-#include "host/Raster.h"
+#include "host/PictureFile.h"
 
 #include <SDL_filesystem.h>
 #include <nlohmann/json.hpp>
@@ -24,7 +24,8 @@ engine::Picture pictureFrom(const std::string& name, const json& entry, const fs
         .height = entry.at("height"),
         .pixelWidth = entry.at("pixelWidth"),
         .pixelHeight = entry.at("pixelHeight"),
-        .pixels = [file = folder / entry.at("file").get<std::string>()] { return decodePicture(file); },
+        .pixels = PictureFile{folder / entry.at("file").get<std::string>(),
+                              {entry.at("pixelWidth").get<int>(), entry.at("pixelHeight").get<int>()}},
     });
 }
 

@@ -81,6 +81,15 @@ std::optional<json> readOrMoveAside(const fs::path& path)
     return object;
 }
 
+bool tryToReplace(const fs::path& path, std::string_view text, Durability durability)
+try {
+    replaceFile(path, text, durability);
+    return true;
+} catch (const std::system_error& error) {
+    std::cerr << "The game could not be saved: " << error.what() << '\n';
+    return false;
+}
+
 }  // namespace
 
 FileStore::FileStore(fs::path folder, Durability durability)
@@ -127,15 +136,30 @@ void FileStore::flush()
     auto text = values_->dump() + '\n';
     if (!lock_ || text == flushed_)
         return;
-    try {
-        replaceFile(folder_ / kFileName, text, durability_);
-        // The file itself is on the disk by now, so the frame need not wait for the copy as well.
-        replaceFile(folder_ / kCopyName, text, Durability::Kill);
-        flushed_ = std::move(text);
-    } catch (const std::system_error& error) {
-        flushed_.clear();
-        std::cerr << "The game could not be saved: " << error.what() << '\n';
+    flushed_.clear();
+    if (!tryToReplace(folder_ / kFileName, text, Durability::Kill))
+        return;
+    writeCopy(text);
+    flushed_ = std::move(text);
+}
+
+void FileStore::writeCopy(const std::string& text)
+{
+    if (durability_ == Durability::Kill) {
+        tryToReplace(folder_ / kCopyName, text, Durability::Kill);
+        return;
     }
+    copying_ = std::async(std::launch::async, [folder = folder_, text, earlier = std::move(copying_)]() mutable {
+        earlier = {};  // waits for it
+        syncFile(folder / kFileName);
+        tryToReplace(folder / kCopyName, text, Durability::PowerCut);
+    });
+}
+
+void FileStore::close()
+{
+    copying_ = {};
+    lock_.reset();
 }
 
 StoreValue FileStore::peek(const fs::path& folder, std::string_view key)

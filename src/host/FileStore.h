@@ -5,13 +5,15 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <future>
 #include <memory>
 
 namespace host {
 
 // The local store as one JSON object in a folder, with a copy of the last good state beside it. A damaged file is moved
 // aside and the copy used; what goes wrong is told on standard error and never stops the game. Keys and values that the
-// game does not know are kept.
+// game does not know are kept. A flush survives a kill at once. Waiting for the disk would hold up the frame, so
+// another thread does that, and writes the copy: a power cut loses at most the last moment.
 class FileStore : public engine::Store {
 public:
     static constexpr const char* kFileName = "vesk.json";
@@ -26,7 +28,7 @@ public:
     void flush() override;
 
     // Gives up the folder: later flushes write nothing.
-    void close() { lock_.reset(); }
+    void close();
 
     // What the folder's file holds under a key, whether or not a store has it open.
     static engine::StoreValue peek(const std::filesystem::path& folder, std::string_view key);
@@ -34,12 +36,14 @@ public:
 private:
     void lock();
     void load();
+    void writeCopy(const std::string& text);
 
     std::filesystem::path folder_;
     Durability durability_;
     std::optional<FileDescriptor> lock_;
     std::unique_ptr<nlohmann::json> values_;
     std::string flushed_;
+    std::future<void> copying_;  // last, for the folder stays locked until it is done
 };
 
 }  // namespace host

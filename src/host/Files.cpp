@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 
 namespace host {
@@ -29,6 +30,18 @@ void writeFile(const fs::path& path, std::string_view content, Durability durabi
     }
     if (durability == Durability::PowerCut && fsync(file.get()) != 0)
         failOn(path);
+}
+
+// Renaming over a file makes Linux start writing to the disk there and then, which takes many times as long.
+bool swapQuickly([[maybe_unused]] const fs::path& draft, [[maybe_unused]] const fs::path& path)
+{
+#ifdef RENAME_EXCHANGE
+    if (fs::is_regular_file(path) && renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+        unlink(draft.c_str());
+        return true;
+    }
+#endif
+    return false;
 }
 
 }  // namespace
@@ -62,14 +75,23 @@ void replaceFile(const fs::path& path, std::string_view content, Durability dura
     const auto draft = fs::path{path} += ".tmp";
     try {
         writeFile(draft, content, durability);
-        fs::rename(draft, path);
+        if (durability == Durability::PowerCut || !swapQuickly(draft, path))
+            fs::rename(draft, path);
     } catch (const std::system_error&) {
         unlink(draft.c_str());
         throw;
     }
     // Some file systems cannot sync a folder. The file is in place either way, so that is no failure.
     if (durability == Durability::PowerCut)
-        fsync(FileDescriptor{fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY}.get());
+        syncFile(fs::absolute(path).parent_path());
+}
+
+void syncFile(const fs::path& path)
+{
+    if (const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC); file >= 0) {
+        fsync(file);
+        close(file);
+    }
 }
 
 }  // namespace host

@@ -46,11 +46,16 @@ Pixels pixelsOf(const Surface& decoded, const std::string& name)
     Pixels pixels{decoded->w, decoded->h};
     SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
     require(SDL_BlitSurface(decoded.get(), nullptr, surfaceOf(pixels).get(), nullptr) == 0, "convert " + name);
-    convertTranslucent(pixels, [](unsigned channel, unsigned alpha) { return (channel * alpha + kFull / 2) / kFull; });
+    premultiply(pixels);
     return pixels;
 }
 
 }  // namespace
+
+void premultiply(Pixels& pixels)
+{
+    convertTranslucent(pixels, [](unsigned channel, unsigned alpha) { return (channel * alpha + kFull / 2) / kFull; });
+}
 
 // SDL has no read-only surface, hence the cast.
 Surface surfaceOf(const Pixels& pixels)
@@ -113,15 +118,6 @@ Pixels extended(const Pixels& pixels, int margin, int width, int height)
                         Pixels::kChannels);
     }
     return canvas;
-}
-
-bool isOpaque(const Pixels& pixels)
-{
-    for (std::size_t at = kAlpha; at < pixels.rgba.size(); at += Pixels::kChannels) {
-        if (pixels.rgba[at] != kFull)
-            return false;
-    }
-    return true;
 }
 
 }  // namespace host

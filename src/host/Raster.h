@@ -21,10 +21,11 @@ engine::Pixels decodePicture(const std::filesystem::path& file);
 engine::Pixels decodePictureBytes(std::string_view bytes);
 engine::Bytes encodePng(const engine::Pixels& pixels);
 
+// From the straight alpha of files to the form that `Pixels` has.
+void premultiply(engine::Pixels& pixels);
 // A smooth smaller copy, at any ratio.
 engine::Pixels reduced(const engine::Pixels& pixels, int width, int height);
 // A larger canvas with the pixels at (`margin`, `margin`) and their edges drawn out to its sides.
 engine::Pixels extended(const engine::Pixels& pixels, int margin, int width, int height);
-bool isOpaque(const engine::Pixels& pixels);
 
 }  // namespace host

@@ -2,6 +2,9 @@
 
 #include "host/Raster.h"
 
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -94,6 +97,25 @@ float coveredArea(std::span<const Vertex> vertices, std::span<const std::uint32_
     return area;
 }
 
+// As a sampler judges it: of a picture stretched unevenly, the direction in which it is more compressed counts.
+double magnificationOf(const DrawList& list, const DrawList::Batch& batch)
+{
+    const glm::vec2 size{batch.picture->pixelWidth, batch.picture->pixelHeight};
+    float most = 0;
+    for (auto index = batch.firstIndex; index + 3 <= batch.firstIndex + batch.indexCount; index += 3) {
+        const auto& a = list.vertices()[list.indices()[index]];
+        const auto& b = list.vertices()[list.indices()[index + 1]];
+        const auto& c = list.vertices()[list.indices()[index + 2]];
+        const glm::mat2 units{b.x - a.x, b.y - a.y, c.x - a.x, c.y - a.y};
+        const glm::mat2 texels{glm::vec2{b.u - a.u, b.v - a.v} * size, glm::vec2{c.u - a.u, c.v - a.v} * size};
+        if (glm::determinant(units) == 0)
+            continue;
+        const auto steps = texels * glm::inverse(units);
+        most = std::max(most, 1 / std::max({glm::length(steps[0]), glm::length(steps[1]), 1.0F}));
+    }
+    return most * list.density;
+}
+
 engine::Picture whitePicture()
 {
     Pixels pixels{1, 1};
@@ -149,7 +171,7 @@ void Renderer::draw(const DrawList& list, const Screen& screen, GLuint framebuff
     const auto layers = paintLayers(list);
     clear(framebuffer, screen.width(), screen.height(), 1);
     confineTo(screen);
-    paint(list, screen.area(), layers);
+    paint(list, screen.area(), {screen.width(), screen.height()}, layers);
 }
 
 Pixels Renderer::capture(const DrawList& list, const Screen& screen)
@@ -166,7 +188,7 @@ Pixels Renderer::render(const DrawList& list, const Rect& area, int width, int h
     const gl::Canvas canvas{width, height};
     const auto layers = paintLayers(list);
     clear(canvas.name(), width, height, 0);
-    paint(list, area, layers);
+    paint(list, area, {width, height}, layers);
     return readPixels(width, height);
 }
 
@@ -196,7 +218,7 @@ void Renderer::paintLayer(const engine::Layer& layer, Layers& painted)
 
     const auto inner = paintLayers(layer.content);
     clear(canvas.name(), width, height, 0);
-    paint(layer.content, layer.area, inner);
+    paint(layer.content, layer.area, {width, height}, inner);
     if (!filterPass_)
         filterPass_.emplace();
     for (const auto& filter : layer.filters)
@@ -212,32 +234,51 @@ void Renderer::clear(GLuint framebuffer, int width, int height, float alpha)
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-void Renderer::paint(const DrawList& list, const Rect& area, const Layers& layers)
+// All uploads come before the first triangle: changing a texture in mid-frame stalls the rasteriser.
+void Renderer::cullAndUpload(const DrawList& list, const Rect& area, glm::ivec2 pixels)
 {
-    // All uploads come before the first triangle: changing a texture in mid-frame stalls the rasteriser.
-    pictures_.assign(1, white_);
-    for (const auto& batch : list.batches()) {
+    const auto coverageOf = [this](const DrawList::Batch& batch) {
+        return batch.layer ? nullptr : textures_.coverage(batch.picture ? batch.picture : white_);
+    };
+    culler_.cull(list, area, pixels, coverageOf);
+    uses_.assign(1, {white_});
+    for (auto count = culler_.counts().begin(); const auto& batch : list.batches()) {
+        const bool hidden = *count++ == 0;
         if (batch.picture)
-            pictures_.push_back(batch.picture);
+            uses_.push_back({batch.picture, magnificationOf(list, batch), hidden});
     }
-    textures_.beginFrame(pictures_, list.density);
-    pictures_.clear();
+    if (textures_.beginFrame(uses_, list.density))
+        culler_.cull(list, area, pixels, coverageOf);
+    uses_.clear();
+}
 
-    vertices_ = list.vertices();
+void Renderer::paint(const DrawList& list, const Rect& area, glm::ivec2 pixels, const Layers& layers)
+{
+    cullAndUpload(list, area, pixels);
+    vertices_ = culler_.vertices();
     calls_.clear();
-    for (const auto& batch : list.batches())
-        addBatch(list, batch, placementOf(batch, layers));
+    std::span rest{culler_.indices()};
+    for (auto count = culler_.counts().begin(); const auto& batch : list.batches()) {
+        if (*count > 0 && (!batch.picture || textures_.coverage(batch.picture)))
+            addBatch(batch, rest.first(*count), placementOf(batch, layers));
+        rest = rest.subspan(*count++);
+    }
 
+    indices_.clear();
+    for (const auto& call : calls_)
+        indices_.insert(indices_.end(), call.indices.begin(), call.indices.end());
     fill(GL_ARRAY_BUFFER, vertices_);
-    fill(GL_ELEMENT_ARRAY_BUFFER, list.indices());
+    fill(GL_ELEMENT_ARRAY_BUFFER, indices_);
     for (const auto& program : programs_) {
         glUseProgram(program.name());
         glUniform4f(glGetUniformLocation(program.name(), "area"), static_cast<float>(area.x),
                     static_cast<float>(area.y), static_cast<float>(area.width), static_cast<float>(area.height));
     }
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const auto& call : calls_)
-        run(call);
+    for (std::size_t firstIndex = 0; const auto& call : calls_) {
+        run(call, firstIndex);
+        firstIndex += call.indices.size();
+    }
 }
 
 Textures::Placement Renderer::placementOf(const DrawList::Batch& batch, const Layers& layers) const
@@ -252,36 +293,43 @@ Textures::Placement Renderer::placementOf(const DrawList::Batch& batch, const La
     return white;
 }
 
-void Renderer::addBatch(const DrawList& list, const DrawList::Batch& batch, const Textures::Placement& placement)
+void Renderer::addBatch(const DrawList::Batch& batch, std::span<const std::uint32_t> indices,
+                        const Textures::Placement& placement)
 {
     const auto& [texture, area, opaque] = placement;
     auto shading = opaque ? Shading::Copy : Shading::Tint;
-    const auto indices = std::span{list.indices()}.subspan(batch.firstIndex, batch.indexCount);
+    engine::Bounds bounds;
     for (const auto index : indices) {
-        const auto& vertex = list.vertices()[index];
+        const auto& vertex = culler_.vertices()[index];
         vertices_[index].u = static_cast<float>(area.x + vertex.u * area.width);
         vertices_[index].v = static_cast<float>(area.y + vertex.v * area.height);
+        bounds.add({vertex.x, vertex.y});
         if (!isUnchanged(vertex))
             shading = std::max(shading, onlyDarkens(vertex) ? Shading::Tint : Shading::Transform);
     }
     if (batch.mode != Mode::Paint)
         shading = Shading::Mask;
-    else if (!batch.picture && !batch.layer && coveredArea(list.vertices(), indices) > kAreaWorthACall)
+    else if (!batch.picture && !batch.layer && coveredArea(vertices_, indices) > kAreaWorthACall)
         shading = Shading::Flat;
-    addCall({texture, shading, batch.mode, batch.maskDepth, batch.firstIndex, batch.indexCount});
+    addCall({texture, shading, batch.mode, batch.maskDepth, bounds.rect()}, indices);
 }
 
-void Renderer::addCall(const Call& call)
+// Triangles join the latest call of their kind, unless they would thereby slip under something that they overlap.
+void Renderer::addCall(const Call& call, std::span<const std::uint32_t> indices)
 {
     const auto state = [](const Call& of) { return std::tie(of.texture, of.shading, of.mode, of.maskDepth); };
-    if (!calls_.empty() && state(calls_.back()) == state(call) &&
-        calls_.back().firstIndex + calls_.back().indexCount == call.firstIndex)
-        calls_.back().indexCount += call.indexCount;
-    else
-        calls_.push_back(call);
+    const auto found = std::find_if(calls_.rbegin(), calls_.rend(), [&](const Call& earlier) {
+        return state(earlier) == state(call) || earlier.bounds.intersects(call.bounds);
+    });
+    auto& joined = found != calls_.rend() && state(*found) == state(call) ? *found : calls_.emplace_back(call);
+    engine::Bounds bounds;
+    for (const auto& part : {joined.bounds, call.bounds})
+        engine::Matrix{}.addCorners(part, bounds);
+    joined.bounds = bounds.rect();
+    joined.indices.insert(joined.indices.end(), indices.begin(), indices.end());
 }
 
-void Renderer::run(const Call& call) const
+void Renderer::run(const Call& call, std::size_t firstIndex) const
 {
     glUseProgram(programs_[static_cast<std::size_t>(call.shading)].name());
     glBindTexture(GL_TEXTURE_2D, call.texture);
@@ -289,8 +337,8 @@ void Renderer::run(const Call& call) const
     enable(GL_STENCIL_TEST, call.mode != Mode::Paint || call.maskDepth > 0);
     glStencilFunc(GL_EQUAL, call.maskDepth, UINT8_MAX);
     glStencilOp(GL_KEEP, GL_KEEP, call.mode == Mode::Paint ? GL_KEEP : call.mode == Mode::AddMask ? GL_INCR : GL_DECR);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(call.firstIndex * sizeof(std::uint32_t)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indices.size()), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
 }
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include "engine/DrawList.h"
 #include "engine/Ports.h"
+#include "host/Culler.h"
 #include "host/FilterPass.h"
 #include "host/Screen.h"
 #include "host/Textures.h"
@@ -38,8 +39,8 @@ private:
         Shading shading;
         engine::DrawList::Mode mode;
         int maskDepth;
-        std::uint32_t firstIndex;
-        std::uint32_t indexCount;
+        engine::Rect bounds;
+        std::vector<std::uint32_t> indices = {};
     };
 
     using Layers = std::map<const engine::Layer*, gl::Canvas>;
@@ -48,12 +49,13 @@ private:
     Layers paintLayers(const engine::DrawList& list);
     void paintLayer(const engine::Layer& layer, Layers& painted);
     static void clear(GLuint framebuffer, int width, int height, float alpha);
-    void paint(const engine::DrawList& list, const engine::Rect& area, const Layers& layers);
+    void cullAndUpload(const engine::DrawList& list, const engine::Rect& area, glm::ivec2 pixels);
+    void paint(const engine::DrawList& list, const engine::Rect& area, glm::ivec2 pixels, const Layers& layers);
     Textures::Placement placementOf(const engine::DrawList::Batch& batch, const Layers& layers) const;
-    void addBatch(const engine::DrawList& list, const engine::DrawList::Batch& batch,
+    void addBatch(const engine::DrawList::Batch& batch, std::span<const std::uint32_t> indices,
                   const Textures::Placement& placement);
-    void addCall(const Call& call);
-    void run(const Call& call) const;
+    void addCall(const Call& call, std::span<const std::uint32_t> indices);
+    void run(const Call& call, std::size_t firstIndex) const;
 
     std::array<gl::Program, 5> programs_;   // by Shading
     std::optional<FilterPass> filterPass_;  // compiled when first needed
@@ -61,9 +63,11 @@ private:
     gl::Buffer vertexBuffer_;
     gl::Buffer indexBuffer_;
     Textures textures_;
+    Culler culler_;
     engine::Picture white_;
-    std::vector<engine::Picture> pictures_;
+    std::vector<Textures::Use> uses_;
     std::vector<engine::DrawList::Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
     std::vector<Call> calls_;
 };
 

@@ -1,5 +1,6 @@
 #include "host/Textures.h"
 
+#include "host/PictureFile.h"
 #include "host/Raster.h"
 
 #include <algorithm>
@@ -8,6 +9,10 @@
 #include <cmath>
 #include <future>
 #include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace host {
 
@@ -24,18 +29,24 @@ constexpr int kCellMargin = kCellGrid / 2;
 constexpr int kMaxAtlasSide = 640;
 constexpr int kMaxAtlasArea = 272 * 272;
 constexpr std::ptrdiff_t kMaxDecoders = 4;
+// So many pixels of hidden pictures are decoded in a frame: about one backdrop.
+constexpr int kPixelsAhead = 2'000'000;
 constexpr std::size_t kMaxPages = 2;
-constexpr std::size_t kOwnBudget = std::size_t{40} << 20;
+constexpr std::size_t kOwnBudget = std::size_t{48} << 20;
 
 constexpr std::size_t bytesWithLevels(int width, int height)
 {
     return static_cast<std::size_t>(width) * height * Pixels::kChannels * 4 / 3;
 }
 
-bool suitsAtlas(const Image& image)
+bool suitsAtlas(const Image& image, glm::ivec2 size)
 {
-    return !image.standalone && std::max(image.pixelWidth, image.pixelHeight) <= kMaxAtlasSide &&
-           image.pixelWidth * image.pixelHeight <= kMaxAtlasArea;
+    return !image.standalone && std::max(size.x, size.y) <= kMaxAtlasSide && size.x * size.y <= kMaxAtlasArea;
+}
+
+glm::ivec2 sizeAtWidth(glm::ivec2 full, int width)
+{
+    return width < full.x ? glm::ivec2{width, std::max((full.y * width + full.x / 2) / full.x, 1)} : full;
 }
 
 int cellSide(int pixels)
@@ -73,15 +84,46 @@ std::vector<Pixels> mipmaps(Pixels pixels, std::size_t count)
     return levels;
 }
 
-// A backdrop is shown at its own size, so pixels beyond the target's density would only cost memory and time.
-int widthNeeded(const Image& image, double density)
+// The library's pictures are made for dense screens. On others their largest level is not read unless they are
+// enlarged. It goes by their own size too, so that one that grows from nothing is not decoded twice.
+bool needsOnlyHalf(const Image& image, double magnification, double density)
 {
+    constexpr double kMostForHalf = 0.535;  // up to here the shaders read the second level
+    return !image.name.empty() && image.pixelWidth % 2 == 0 && image.pixelHeight % 2 == 0 &&
+           std::max(magnification, image.width * density / image.pixelWidth) <= kMostForHalf;
+}
+
+int widthNeeded(const Textures::Use& use, double density)
+{
+    const auto& image = *use.picture;
     const int full = std::max(image.pixelWidth, 1);
     if (image.width < engine::kStageWidth || image.height < engine::kStageHeight)
-        return full;
+        return needsOnlyHalf(image, use.magnification, density) ? full / 2 : full;
+    // A backdrop is shown at its own size, so pixels beyond the target's density would only cost memory and time.
     // In steps, so that dragging the window's edge does not decode it at every frame.
     constexpr double kStep = 0.25;
     return std::min(full, static_cast<int>(std::ceil(image.width * std::ceil(density / kStep) * kStep)));
+}
+
+Pixels pixelsAtWidth(const Image& image, int width)
+{
+    if (const auto* file = image.pixels.target<PictureFile>())
+        return file->read(sizeAtWidth(file->size, width));
+    auto pixels = image.pixels();
+    if (pixels.rgba.empty())
+        return {1, 1};
+    const auto size = sizeAtWidth({pixels.width, pixels.height}, width);
+    return size.x < pixels.width ? reduced(pixels, size.x, size.y) : std::move(pixels);
+}
+
+// Left to itself the allocator learns to keep freed blocks of a picture's size, and the heap grows full of holes.
+void giveLargeBlocksBack()
+{
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 512 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 8 * kLargeBlock);
+#endif
 }
 
 }  // namespace
@@ -90,26 +132,19 @@ int widthNeeded(const Image& image, double density)
 struct Textures::Upload {
     void prepare()
     {
-        auto pixels = picture->pixels();
-        if (pixels.rgba.empty())
-            pixels = Pixels{1, 1};
+        auto pixels = pixelsAtWidth(*picture, width);
         size = {pixels.width, pixels.height};
-        if (suitsAtlas(*picture)) {
+        coverage = Coverage{pixels};
+        if (suitsAtlas(*picture, size))
             levels = mipmaps(extended(pixels, kCellMargin, cellSide(size.x), cellSide(size.y)), kPageLevels);
-            return;
-        }
-        if (width < size.x) {
-            size = {width, (size.y * width + size.x / 2) / size.x};
-            pixels = reduced(pixels, size.x, size.y);
-        }
-        opaque = isOpaque(pixels);
-        levels = mipmaps(std::move(pixels), std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
+        else
+            levels = mipmaps(std::move(pixels), std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
     }
 
     engine::Picture picture;
     int width;
     glm::ivec2 size{};
-    bool opaque = false;
+    Coverage coverage = {};
     std::vector<Pixels> levels = {};
 };
 
@@ -137,7 +172,12 @@ std::optional<glm::ivec2> Textures::Page::allocate(int width, int height)
     return glm::ivec2{shelf->used - width, shelf->top};
 }
 
-void Textures::beginFrame(std::span<const engine::Picture> pictures, double density)
+Textures::Textures()
+{
+    giveLargeBlocksBack();
+}
+
+bool Textures::beginFrame(std::span<const Use> uses, double density)
 {
     // This also frees the key, for another picture may come to lie at a dead one's address.
     std::erase_if(entries_, [](const auto& entry) { return entry.second.picture.expired(); });
@@ -145,18 +185,31 @@ void Textures::beginFrame(std::span<const engine::Picture> pictures, double dens
     ++frame_;
 
     std::vector<Upload> missing;
-    for (const auto& picture : pictures) {
-        auto& entry = entries_[picture.get()];
-        const int width = widthNeeded(*picture, density);
-        if (std::exchange(entry.lastFrame, frame_) != frame_ && entry.width < width)
-            missing.push_back({picture, width});
+    int pixelsAhead = 0;
+    for (const auto& use : uses) {
+        auto& entry = entries_[use.picture.get()];
+        entry.lastFrame = frame_;
+        const int width = widthNeeded(use, density);
+        if (entry.width >= width)
+            continue;
+        if (const auto known = std::ranges::find(missing, use.picture, &Upload::picture); known != missing.end())
+            known->width = std::max(known->width, width);
+        else if (!use.hidden || pixelsAhead < kPixelsAhead) {
+            missing.push_back({use.picture, width});
+            pixelsAhead += use.picture->pixelWidth * use.picture->pixelHeight;
+        }
     }
+    // The largest go first, so that the decoders end at about the same time.
+    std::ranges::stable_sort(missing, std::greater{}, [](const Upload& one) { return one.picture->pixelHeight; });
     // Room is made first, so that the new pictures can take the memory of the old ones.
     std::size_t arriving = 0;
-    for (const auto& upload : missing)
-        arriving += bytesWithLevels(upload.width, upload.picture->pixelHeight);
+    for (const auto& upload : missing) {
+        const auto size = sizeAtWidth({upload.picture->pixelWidth, upload.picture->pixelHeight}, upload.width);
+        arriving += suitsAtlas(*upload.picture, size) ? 0 : bytesWithLevels(size.x, size.y);
+    }
     trimOwnTextures(arriving);
     load(missing);
+    return !missing.empty();
 }
 
 // A new screen brings all its pictures in one frame, so several threads decode them.
@@ -177,12 +230,13 @@ void Textures::load(std::span<Upload> uploads)
 
     for (auto& upload : uploads) {
         auto& entry = entries_.at(upload.picture.get());
-        if (suitsAtlas(*upload.picture))
+        if (suitsAtlas(*upload.picture, upload.size))
             entry.placement = addToAtlas(upload);
         else
             addAlone(entry, upload);
         entry.picture = upload.picture;
         entry.width = upload.width;
+        entry.coverage = std::move(upload.coverage);
         upload.levels.clear();
     }
 }
@@ -208,7 +262,7 @@ void Textures::addAlone(Entry& entry, const Upload& upload)
 {
     entry.own = std::make_unique<gl::Texture>();
     entry.ownBytes = bytesWithLevels(upload.size.x, upload.size.y);
-    entry.placement = {.texture = entry.own->name(), .opaque = upload.opaque};
+    entry.placement = {.texture = entry.own->name(), .opaque = upload.coverage.isSolid()};
     allocateStorage(*entry.own, static_cast<int>(upload.levels.size()), upload.size.x, upload.size.y);
     fillLevels(*entry.own, {0, 0}, upload.levels);
 }
@@ -231,6 +285,12 @@ void Textures::trimOwnTextures(std::size_t arriving)
             return;
         entries_.erase(oldest);
     }
+}
+
+const Coverage* Textures::coverage(const engine::Picture& picture) const
+{
+    const auto found = entries_.find(picture.get());
+    return found != entries_.end() && !found->second.picture.expired() ? &found->second.coverage : nullptr;
 }
 
 std::size_t Textures::ownBytes() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Picture.h"
+#include "host/Coverage.h"
 #include "host/Gl.h"
 
 #include <list>
@@ -20,11 +21,23 @@ public:
         bool opaque = false;            // known only for pictures outside the atlas
     };
 
+    struct Use {
+        engine::Picture picture;
+        double magnification = 1;  // the most pixels of the target that one of its own is drawn across
+        bool hidden = false;
+    };
+
+    Textures();
+
     // Frees what is dead or over the budget, which ends all earlier placements, and uploads those of the frame's
-    // pictures that are missing. `density` is the target's.
-    void beginFrame(std::span<const engine::Picture> pictures, double density);
-    // For one of the frame's pictures.
+    // pictures that are missing. `density` is the target's. Hidden ones come a few in a frame, so a screen that is
+    // built behind the curtain holds none up for long. Tells whether it has uploaded any.
+    bool beginFrame(std::span<const Use> uses, double density);
+    // For one of the frame's pictures that is not hidden.
     const Placement& placement(const engine::Picture& picture) const { return entries_.at(picture.get()).placement; }
+
+    // None unless the picture is in a texture.
+    const Coverage* coverage(const engine::Picture& picture) const;
 
     std::size_t bytes() const;
 
@@ -45,6 +58,7 @@ private:
     struct Entry {
         std::weak_ptr<const engine::Image> picture;
         Placement placement;
+        Coverage coverage;
         std::unique_ptr<gl::Texture> own;  // none in the atlas
         std::size_t ownBytes = 0;
         int width = 0;

@@ -8,6 +8,8 @@
 #include "engine/Plane.h"
 #include "engine/Tween.h"
 #include "engine/Viewport.h"
+#include "host/Files.h"
+#include "host/PictureFile.h"
 #include "host/Raster.h"
 
 #include <gmock/gmock.h>
@@ -213,6 +215,73 @@ TEST_F(RendererTest, TexturesStayWithinABudgetAndWhatIsInUseIsDecodedOnce)
     driver.frames(1);
     driver.screen();
     EXPECT_LT(renderer().textureBytes(), before - (20 << 20)) << "dead pictures give up their textures";
+}
+
+TEST_F(RendererTest, WhatIsLeftOutAsHiddenOrClearLeavesNoTrace)
+{
+    // A solid white frame round a clear hole, with a clear rim that keeps its edge soft.
+    Pixels window{200, 200};
+    for (int y = 1; y < window.height - 1; ++y) {
+        for (int x = 1; x < window.width - 1; ++x)
+            std::fill_n(window.at(x, y), Pixels::kChannels, std::hypot(x - 100, y - 100) < 50 ? 0 : 255);
+    }
+    const auto frame = engine::makePicture(std::move(window));
+    const auto ground = flatPicture(300, 0x204060);
+    const auto draw = [&](double degrees, float alpha, bool whole) {
+        engine::DrawList list;
+        list.addQuad(ground, {0, 0, 640, 960}, {});
+        const engine::DrawState state{
+            engine::Matrix::translation({301, 455}) * engine::Matrix::rotation(degrees), {}, alpha};
+        engine::Mesh mesh{frame, {}, {}};
+        mesh.addQuad({-290, -290, 580, 580});
+        // Triangles that share no corners are drawn as they are.
+        for (auto& index : std::span{mesh.indices}.first(whole ? 3 : 0)) {
+            mesh.vertices.push_back(mesh.vertices[index]);
+            index = static_cast<std::uint32_t>(mesh.vertices.size() - 1);
+        }
+        list.addMesh(mesh, state);
+        return renderer().capture(list, {640, 960});
+    };
+    const auto alike = [](int a, int b) { return std::abs(a - b) <= 4; };
+    for (const auto& [degrees, alpha] : {std::pair{0, 1.0F}, {30, 1.0F}, {30, 0.5F}})
+        EXPECT_TRUE(std::ranges::equal(draw(degrees, alpha, false).rgba, draw(degrees, alpha, true).rgba, alike))
+            << degrees << " degrees at alpha " << alpha;
+}
+
+TEST_F(RendererTest, PicturesBehindACoverAreDecodedAFewInAFrameAndAtOnceWhenItGoes)
+{
+    launch();
+    int decodings = 0;
+    auto& cover = stage().add<engine::Bitmap>(flatPicture(1, 0x808080));
+    cover.setScale(100);
+    driver.screen();
+    for (int index = 0; index < 6; ++index)
+        stage().add<engine::Bitmap>(flatPicture(1000, index * 40, &decodings)).x = index * 10;
+    cover.bringToFront();
+
+    EXPECT_EQ(colorAt(driver.screen(), 55, 5), 0x808080);
+    EXPECT_THAT(decodings, testing::AllOf(testing::Gt(0), testing::Lt(6)));
+    EXPECT_EQ(renderer().drawCalls(), 1);
+    cover.visible = false;
+    EXPECT_EQ(colorAt(driver.screen(), 55, 5), 200);
+    EXPECT_EQ(decodings, 6);
+}
+
+TEST(PictureFile, ReadsRowByRowWhatTheWholeFileHolds)
+{
+    for (const std::string name : {"P_1_3_10.png", "Sky_universe.jpg"}) {
+        const auto path = VELMORA_ASSETS_DIR "/pictures/" + name;
+        const auto whole = decodePicture(path);
+        const PictureFile file{path, {whole.width, whole.height}};
+        const auto alike = [](int a, int b) { return std::abs(a - b) <= 4; };
+        EXPECT_TRUE(std::ranges::equal(file().rgba, whole.rgba, alike)) << name;
+        const auto half = file.size / 2;
+        EXPECT_TRUE(std::ranges::equal(file.read(half).rgba, reduced(whole, half.x, half.y).rgba, alike)) << name;
+
+        const drive::TemporaryFolder folder;
+        replaceFile(folder.path() / name, "no picture", Durability::Kill);
+        EXPECT_THROW((PictureFile{folder.path() / name, file.size}()), std::runtime_error);
+    }
 }
 
 TEST_F(RendererTest, TransparencySurvivesAPngFile)

@@ -162,7 +162,7 @@ std::vector<Picture> Drawing::sheetPictures() const
     for (const auto child : document_.document_element().children()) {
         if (const auto name = child.attribute("data-picture")) {
             const Box box = boxAt(child, "data-box");
-            pictures.push_back(sized(name.value(), box, box.width, box.height));
+            pictures.push_back(sized(name.value(), box, box.width, box.height, numberAt(child, "data-factor", 1)));
         }
     }
     return pictures;

@@ -37,9 +37,9 @@ void printScreens(const std::vector<ScreenTimes>& screens, std::ostream& out)
         out << std::left << std::setw(kNameWidth) << name << std::right;
         ((out << std::setw(kColumnWidth) << cells), ...) << '\n';
     };
-    printRow("screen (times in ms)", "frames", "work p99", "median", "bare", "x bare", "calls", "longest");
+    printRow("screen (times in ms)", "frames", "drawn", "work p99", "median", "bare", "x bare", "calls", "longest");
     for (const auto& screen : screens)
-        printRow(screen.name, screen.whole.size(), workOf(screen), percentile(screen.whole, 50),
+        printRow(screen.name, screen.work.size(), screen.whole.size(), workOf(screen), percentile(screen.whole, 50),
                  percentile(screen.bare, 50), ratioOf(screen), screen.drawCalls, longestOf(screen));
 }
 

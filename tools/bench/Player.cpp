@@ -14,8 +14,10 @@ namespace bench {
 namespace {
 
 constexpr std::string_view kSceneChanges = "scene changes";
-constexpr std::size_t kFramesPerBareRun = 24;
-constexpr int kBareRun = 6;
+// Every frame's work is timed. Drawing them all would take too long, except under the curtain, where each one counts.
+constexpr std::size_t kFramesPerDrawing = 3;
+constexpr std::size_t kFramesPerBareRun = 8;
+constexpr int kBareRun = 3;
 
 }  // namespace
 
@@ -35,22 +37,23 @@ void Player::frame(const std::function<void()>& input)
     if (input)
         input();
     game_.frames(1);
-    if (framesPerDrawing_) {
-        if (++framesHurried_ % *framesPerDrawing_ == 0)
-            present(game_.drawList());
+    if (hurries_) {
         game_.log();
         return;
     }
     const auto& list = game_.drawList();
     const double work = stopwatch.milliseconds();
-    present(list);
-    const double whole = stopwatch.milliseconds();
-
     // Building a scene is no part of a screen's work: the budget of the longest frame covers it.
     const bool changing = wasChanging || isChangingScene();
     auto& times = timesOf(changing ? kSceneChanges : screen_);
     if (!changing)
         times.work.push_back(work);
+    if (!changing && times.work.size() % kFramesPerDrawing != 1)
+        return;
+
+    const Stopwatch drawing;
+    present(list);
+    const double whole = work + drawing.milliseconds();
     times.whole.push_back(whole);
     times.drawCalls = std::max(times.drawCalls, game_.graphics().renderer().drawCalls());
     if (times.whole.size() % kFramesPerBareRun == 1)
@@ -117,6 +120,8 @@ void Player::awaitScene(std::string_view sceneClass)
             return game_.scene() == sceneClass && !isChangingScene();
         },
         sceneClass);
+    if (hurries_)
+        draw();
 }
 
 void Player::awaitWarp()

@@ -19,8 +19,9 @@ public:
     void launch(const velmora::test::Save& save);
     // The screen that the next frames belong to.
     void on(std::string screen) { screen_ = std::move(screen); }
-    // From now on nothing is timed, and only one frame in so many is drawn.
-    void hurry(int framesPerDrawing) { framesPerDrawing_ = framesPerDrawing; }
+    // From now on nothing is timed, and a scene is drawn only on arrival.
+    void hurry() { hurries_ = true; }
+    void draw() { present(game_.drawList()); }
 
     void frames(int count);
     void awaitThat(const std::function<bool()>& condition, std::string_view what);
@@ -52,8 +53,7 @@ private:
     engine::DrawList bare_;
     std::string screen_;
     std::vector<ScreenTimes> screens_;
-    std::optional<int> framesPerDrawing_;
-    int framesHurried_ = 0;
+    bool hurries_ = false;
 };
 
 }  // namespace bench

@@ -1,5 +1,6 @@
 #include "bench/Process.h"
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -24,6 +25,8 @@ double peakOf(const rusage& usage)
 
 double residentMegabytes()
 {
+    // Freed blocks that the allocator happens to hold are no growth.
+    malloc_trim(0);
     long total = 0;
     long resident = 0;
     if (!(std::ifstream{"/proc/self/statm"} >> total >> resident))

@@ -58,6 +58,18 @@ void go(Player& player, std::string_view button, std::string_view scene)
     player.awaitScene(scene);
 }
 
+// A jewel that lies on the button takes a tap first.
+void leaveMine(Player& player, std::string_view scene)
+{
+    player.awaitThat(
+        [&] {
+            player.tap("back_btn");
+            return velmora::sceneController().isCurtainShown();
+        },
+        "the way out of the mine");
+    player.awaitScene(scene);
+}
+
 void readDialog(Player& player, const std::string& name, const std::string& button)
 {
     player.on("dialog: " + name);
@@ -138,7 +150,7 @@ void visitMine(Player& player)
         player.drag({20, y}, {620, y}, kCameraMove);
     player.tap("help_btn");
     readDialog(player, "mine's help", "Diamond_pop.ok_btn");
-    go(player, "back_btn", "GameScene");
+    leaveMine(player, "GameScene");
 }
 
 void playCompleteSave(Player& player)
@@ -257,23 +269,23 @@ double growthOverSceneChanges(Player& player)
     constexpr int kChanges = 200;
     constexpr int kChangesPerRound = 8;
     const auto playRound = [&] {
-        go(player, "selectMC", "UpgradeScene");
+        if (player.game().shown("MiniLayerObserver"))
+            warpInto(player, 1);
+        enterPlanet(player, 1);
         go(player, "saikutsu_btn", "ArtifactScene");
-        go(player, "back_btn", "UpgradeScene");
+        leaveMine(player, "UpgradeScene");
         go(player, "back_btn", "GameScene");
         go(player, "saikutsu_btn", "ArtifactScene");
-        go(player, "back_btn", "GameScene");
+        leaveMine(player, "GameScene");
         go(player, "shop_btn", "ShopScene");
         go(player, "back_btn._in", "GameScene");
         player.frames(kCameraMove);
     };
 
-    // The curtain stays for longer than this, so each scene is still drawn.
-    player.hurry(12);
+    player.hurry();
     launchComplete(player);
     player.awaitScene("GameScene");
-    warpInto(player, 1);
-    tapAndWait(player, "t_next_btn", kCameraMove);
+    player.frames(kStay);
     playRound();
     const double before = residentMegabytes();
     for (int changes = 0; changes < kChanges; changes += kChangesPerRound)

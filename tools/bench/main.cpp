@@ -28,8 +28,9 @@ bool measureAll()
 void drawFirstFrame(bench::Player& player)
 {
     bench::launchComplete(player);
-    player.hurry(1);
+    player.hurry();
     player.frames(1);
+    player.draw();
 }
 
 }  // namespace

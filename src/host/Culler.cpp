@@ -1,0 +1,250 @@
+#include "host/Culler.h"
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <utility>
+
+namespace host {
+
+namespace {
+
+using Vertex = Culler::Vertex;
+
+// Smaller tiles save a few more pixels, and cost more than that in triangles.
+constexpr int kTilesOnLongSide = 40;
+constexpr float kFewestTilesWorthCutting = 12;
+// How far beyond a tile the smaller levels of a texture may read, in pixels.
+constexpr float kFilterReach = 1.5F;
+constexpr std::size_t kTriangle = 3;
+constexpr std::size_t kQuad = 6;
+
+glm::vec2 uvOf(const Vertex& vertex)
+{
+    return {vertex.u, vertex.v};
+}
+
+bool looksAlike(const Vertex& a, const Vertex& b)
+{
+    return a.alpha == b.alpha && a.additive == b.additive && a.color == b.color;
+}
+
+// Half the sides of the box around a box of those half sides, once the matrix has turned it.
+glm::vec2 reachUnder(const glm::mat2& matrix, glm::vec2 reach)
+{
+    return glm::abs(matrix[0]) * reach.x + glm::abs(matrix[1]) * reach.y;
+}
+
+// A convex outline, with room for a quad that four lines have cut.
+struct Polygon {
+    // Keeps the side of the line on which `sign` × (coordinate − `limit`) is not negative.
+    void cut(int axis, float limit, float sign)
+    {
+        const auto old = std::exchange(*this, {});
+        for (std::size_t i = 0; i < old.size; ++i) {
+            const auto from = old.corners[i];
+            const auto to = old.corners[(i + 1) % old.size];
+            const float depth = sign * (from[axis] - limit);
+            const float nextDepth = sign * (to[axis] - limit);
+            if (depth >= 0)
+                add(from);
+            if (depth * nextDepth < 0)
+                add(glm::mix(from, to, depth / (depth - nextDepth)));
+        }
+    }
+    void add(glm::vec2 corner)
+    {
+        if (size < corners.size())
+            corners[size++] = corner;
+    }
+
+    std::array<glm::vec2, 8> corners{};
+    std::size_t size = 0;
+};
+
+}  // namespace
+
+// A parallelogram of one colour, as pictures and rectangles are drawn: the unit square, laid on tiles and on a texture.
+struct Culler::Quad {
+    Vertex first;
+    glm::vec2 corner;
+    glm::mat2 toTiles;
+    glm::mat2 toUnit;
+    glm::mat2 toUv;
+};
+
+void Culler::cull(const engine::DrawList& list, const engine::Rect& area, glm::ivec2 pixels,
+                  const CoverageOf& coverageOf)
+{
+    const int tileSide = std::max(std::max(pixels.x, pixels.y) / kTilesOnLongSide, 1);
+    pixel_ = 1.0F / static_cast<float>(tileSide);
+    origin_ = {area.x, area.y};
+    tilesPerUnit_ = glm::vec2{pixels} * pixel_ / glm::vec2{area.width, area.height};
+    tiles_ = (pixels + tileSide - 1) / tileSide;
+    hidden_.assign(static_cast<std::size_t>(tiles_.x) * tiles_.y, 0);
+
+    vertices_ = list.vertices();
+    indices_.clear();
+    counts_.clear();
+    for (auto batch = list.batches().rbegin(); batch != list.batches().rend(); ++batch) {
+        const auto before = indices_.size();
+        addBatch(std::span{list.indices()}.subspan(batch->firstIndex, batch->indexCount), coverageOf(*batch),
+                 batch->mode == engine::DrawList::Mode::Paint && batch->maskDepth == 0);
+        counts_.push_back(static_cast<std::uint32_t>(indices_.size() - before));
+    }
+    std::ranges::reverse(indices_);
+    std::ranges::reverse(counts_);
+}
+
+void Culler::addBatch(std::span<const std::uint32_t> indices, const Coverage* coverage, bool canHide)
+{
+    while (indices.size() >= kTriangle) {
+        const auto quad = coverage && indices.size() >= kQuad ? largeQuadOf(indices.last(kQuad)) : std::nullopt;
+        const auto taken = quad ? kQuad : kTriangle;
+        if (!quad)
+            addWhole(indices.last(taken));
+        else if (!addCut(*quad, *coverage, canHide))
+            indices_.insert(indices_.end(), indices.rbegin(), indices.rbegin() + kQuad);
+        indices = indices.first(indices.size() - taken);
+    }
+}
+
+void Culler::addWhole(std::span<const std::uint32_t> indices)
+{
+    glm::vec2 from{std::numeric_limits<float>::max()};
+    glm::vec2 to = -from;
+    for (const auto index : indices) {
+        from = glm::min(from, inTiles(vertices_[index]));
+        to = glm::max(to, inTiles(vertices_[index]));
+    }
+    const auto block = blockAround(from, to);
+    for (int y = block.from.y; y < block.to.y; ++y) {
+        for (int x = block.from.x; x < block.to.x; ++x) {
+            if (hidden_[y * tiles_.x + x] == 0) {
+                indices_.insert(indices_.end(), indices.rbegin(), indices.rend());
+                return;
+            }
+        }
+    }
+}
+
+std::optional<Culler::Quad> Culler::largeQuadOf(std::span<const std::uint32_t> indices) const
+{
+    const auto one = indices.first(kTriangle);
+    const auto other = indices.last(kTriangle);
+    const glm::mat2 sides{inTiles(vertices_[one[1]]) - inTiles(vertices_[one[0]]),
+                          inTiles(vertices_[one[2]]) - inTiles(vertices_[one[0]])};
+    if (!(std::abs(glm::determinant(sides)) >= kFewestTilesWorthCutting))
+        return std::nullopt;
+
+    // The triangles share a diagonal, and each has a corner of its own.
+    const auto isIn = [](auto triangle) {
+        return [triangle](std::uint32_t index) { return std::ranges::count(triangle, index) > 0; };
+    };
+    if (std::ranges::count_if(one, isIn(other)) != 2 || std::ranges::count_if(other, isIn(one)) != 2)
+        return std::nullopt;
+    const auto own = std::ranges::find_if_not(one, isIn(other)) - one.begin();
+    const auto& first = vertices_[one[own]];
+    const auto& left = vertices_[one[(own + 1) % kTriangle]];
+    const auto& right = vertices_[one[(own + 2) % kTriangle]];
+    const auto& last = vertices_[*std::ranges::find_if_not(other, isIn(one))];
+
+    constexpr float kTolerance = 1e-3F;
+    const auto closes = [&](auto pointOf) {
+        return glm::distance(pointOf(first) + pointOf(last), pointOf(left) + pointOf(right)) < kTolerance;
+    };
+    if (!closes([this](const Vertex& vertex) { return inTiles(vertex); }) || !closes(uvOf) ||
+        !looksAlike(first, left) || !looksAlike(first, right) || !looksAlike(first, last))
+        return std::nullopt;
+    const auto corner = inTiles(first);
+    const glm::mat2 toTiles{inTiles(left) - corner, inTiles(right) - corner};
+    return Quad{first, corner, toTiles, glm::inverse(toTiles), {uvOf(left) - uvOf(first), uvOf(right) - uvOf(first)}};
+}
+
+bool Culler::addCut(const Quad& quad, const Coverage& coverage, bool canHide)
+{
+    constexpr glm::vec2 kHalf{0.5F};
+    const auto middle = quad.corner + quad.toTiles * kHalf;
+    const auto all = blockAround(middle - reachUnder(quad.toTiles, kHalf), middle + reachUnder(quad.toTiles, kHalf));
+    const auto unitReach = reachUnder(quad.toUnit, kHalf);
+    const auto uvReach = reachUnder(quad.toUv * quad.toUnit, kHalf + kFilterReach * pixel_);
+    const bool hides = canHide && quad.first.alpha >= 1 && quad.first.additive == 0;
+
+    bool losesTiles = false;
+    const auto shows = [&](glm::ivec2 tile) {
+        const auto unit = quad.toUnit * (glm::vec2{tile} + kHalf - quad.corner);
+        const auto offset = glm::abs(unit - kHalf);
+        if (offset.x - unitReach.x > kHalf.x || offset.y - unitReach.y > kHalf.y)
+            return false;
+        auto& hidden = hidden_[tile.y * tiles_.x + tile.x];
+        const auto uv = uvOf(quad.first) + quad.toUv * unit;
+        const auto kind = hidden != 0 ? Coverage::Kind::Clear : coverage.within(uv - uvReach, uv + uvReach);
+        if (hides && kind == Coverage::Kind::Solid && offset.x + unitReach.x <= kHalf.x &&
+            offset.y + unitReach.y <= kHalf.y)
+            hidden = 1;
+        losesTiles = losesTiles || kind == Coverage::Kind::Clear;
+        return kind != Coverage::Kind::Clear;
+    };
+
+    blocks_.clear();
+    for (int y = all.from.y; y < all.to.y; ++y) {
+        for (int x = all.from.x, start = x; x <= all.to.x; ++x) {
+            if (x < all.to.x && shows({x, y}))
+                continue;
+            if (start < x)
+                addRun(y, start, x);
+            start = x + 1;
+        }
+    }
+    if (!losesTiles)
+        return false;
+    for (const auto& block : blocks_)
+        addPiece(quad, block);
+    return true;
+}
+
+void Culler::addRun(int row, int from, int to)
+{
+    const auto above = std::ranges::find_if(
+        blocks_, [&](const Block& block) { return block.to.y == row && block.from.x == from && block.to.x == to; });
+    if (above != blocks_.end())
+        ++above->to.y;
+    else
+        blocks_.push_back({{from, row}, {to, row + 1}});
+}
+
+void Culler::addPiece(const Quad& quad, const Block& block)
+{
+    Polygon piece;
+    for (const glm::vec2 unit : {glm::vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}})
+        piece.add(quad.corner + quad.toTiles * unit);
+    for (const int axis : {0, 1}) {
+        piece.cut(axis, static_cast<float>(block.from[axis]), 1);
+        piece.cut(axis, static_cast<float>(block.to[axis]), -1);
+    }
+
+    const auto first = static_cast<std::uint32_t>(vertices_.size());
+    for (std::uint32_t i = 0; i < piece.size; ++i) {
+        const auto position = origin_ + piece.corners[i] / tilesPerUnit_;
+        const auto uv = uvOf(quad.first) + quad.toUv * (quad.toUnit * (piece.corners[i] - quad.corner));
+        vertices_.push_back(
+            {position.x, position.y, uv.x, uv.y, quad.first.color, quad.first.alpha, quad.first.additive});
+        if (i >= 2)
+            indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+    }
+}
+
+Culler::Block Culler::blockAround(glm::vec2 from, glm::vec2 to) const
+{
+    // In this order of arguments a coordinate that is not a number ends at 0.
+    const auto onGrid = [this](glm::vec2 point) {
+        return glm::ivec2{glm::min(glm::max(glm::vec2{0}, point), glm::vec2{tiles_})};
+    };
+    return {onGrid(from), onGrid(to + 1.0F)};
+}
+
+}  // namespace host

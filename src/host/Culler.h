@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/DrawList.h"
+#include "host/Coverage.h"
+
+namespace host {
+
+// Cuts out of a frame what would leave no trace in it: the clear parts of large pictures, and whatever lies beneath
+// solid ones. It walks the frame from front to back over a coarse grid of tiles. Cuts run between pixels, so they leave
+// no seams.
+class Culler {
+public:
+    using Vertex = engine::DrawList::Vertex;
+    using Batch = engine::DrawList::Batch;
+    // A batch that this gives no coverage for may be anything anywhere.
+    using CoverageOf = std::function<const Coverage*(const Batch&)>;
+
+    // For a target of `pixels` that shows `area`.
+    void cull(const engine::DrawList& list, const engine::Rect& area, glm::ivec2 pixels, const CoverageOf& coverageOf);
+
+    // The list's own vertices, and after them those of the cuts.
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    const std::vector<std::uint32_t>& indices() const { return indices_; }
+    // How many of the indices each of the list's batches has left.
+    const std::vector<std::uint32_t>& counts() const { return counts_; }
+
+private:
+    struct Quad;
+    // Tiles from `from` up to, but without, `to`.
+    struct Block {
+        glm::ivec2 from;
+        glm::ivec2 to;
+    };
+
+    void addBatch(std::span<const std::uint32_t> indices, const Coverage* coverage, bool canHide);
+    void addWhole(std::span<const std::uint32_t> indices);
+    // Tells whether the quad has been dealt with; one that loses nothing is better drawn whole.
+    bool addCut(const Quad& quad, const Coverage& coverage, bool canHide);
+    void addRun(int row, int from, int to);
+    void addPiece(const Quad& quad, const Block& block);
+    std::optional<Quad> largeQuadOf(std::span<const std::uint32_t> indices) const;
+    glm::vec2 inTiles(const Vertex& vertex) const { return (glm::vec2{vertex.x, vertex.y} - origin_) * tilesPerUnit_; }
+    Block blockAround(glm::vec2 from, glm::vec2 to) const;
+
+    glm::vec2 origin_{};
+    glm::vec2 tilesPerUnit_{};
+    float pixel_ = 0;  // in tiles
+    glm::ivec2 tiles_{};
+    std::vector<std::uint8_t> hidden_;  // by tile, row by row
+    std::vector<Block> blocks_;
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<std::uint32_t> counts_;
+};
+
+}  // namespace host
