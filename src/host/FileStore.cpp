@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <utility>
 
 namespace host {
 
@@ -98,6 +99,8 @@ FileStore::FileStore(fs::path folder, Durability durability)
     fs::create_directories(folder_);
     lock();
     load();
+    if (durability_ == Durability::PowerCut)
+        copier_ = std::jthread{[this](const std::stop_token& stop) { keepCopy(stop); }};
 }
 
 FileStore::~FileStore() = default;
@@ -149,16 +152,27 @@ void FileStore::writeCopy(const std::string& text)
         tryToReplace(folder_ / kCopyName, text, Durability::Kill);
         return;
     }
-    copying_ = std::async(std::launch::async, [folder = folder_, text, earlier = std::move(copying_)]() mutable {
-        earlier = {};  // waits for it
-        syncFile(folder / kFileName);
-        tryToReplace(folder / kCopyName, text, Durability::PowerCut);
-    });
+    const std::lock_guard lock{mutex_};
+    waitingCopy_ = text;
+    copyWaits_.notify_one();
+}
+
+// What still waits is written before the thread ends.
+void FileStore::keepCopy(const std::stop_token& stop)
+{
+    std::unique_lock lock{mutex_};
+    while (copyWaits_.wait(lock, stop, [this] { return !waitingCopy_.empty(); })) {
+        const auto text = std::exchange(waitingCopy_, {});
+        lock.unlock();
+        syncFile(folder_ / kFileName);
+        tryToReplace(folder_ / kCopyName, text, Durability::PowerCut);
+        lock.lock();
+    }
 }
 
 void FileStore::close()
 {
-    copying_ = {};
+    copier_ = {};
     lock_.reset();
 }
 

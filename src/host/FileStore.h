@@ -5,8 +5,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include <future>
+#include <condition_variable>
 #include <memory>
+#include <thread>
 
 namespace host {
 
@@ -37,13 +38,17 @@ private:
     void lock();
     void load();
     void writeCopy(const std::string& text);
+    void keepCopy(const std::stop_token& stop);
 
     std::filesystem::path folder_;
     Durability durability_;
     std::optional<FileDescriptor> lock_;
     std::unique_ptr<nlohmann::json> values_;
     std::string flushed_;
-    std::future<void> copying_;  // last, for the folder stays locked until it is done
+    std::mutex mutex_;
+    std::condition_variable_any copyWaits_;
+    std::string waitingCopy_;
+    std::jthread copier_;  // last, for the folder stays locked until it is done
 };
 
 }  // namespace host

@@ -149,11 +149,13 @@ void confineTo(const Screen& screen)
 }  // namespace
 
 Renderer::Renderer()
-    : programs_{programEndingIn("color = t;"), programEndingIn("color = t * tint;"),
+    : programs_{programEndingIn("color = t;"),
+                programEndingIn("color = t * tint;"),
                 programEndingIn(
                     "color = vec4(clamp(t.rgb * tint.rgb + t.a * lift.rgb, 0.0, t.a * lift.a), t.a * tint.a);"),
                 programEndingIn("color = vec4(clamp(tint.rgb + lift.rgb, 0.0, lift.a), tint.a);"),
-                programEndingIn("if (t.a * lift.a < 0.5) discard; color = vec4(0.0);")},
+                programEndingIn("if (t.a * lift.a < 0.5) discard; color = vec4(0.0);"),
+                programEndingIn("if (lift.a < 0.5) discard; color = vec4(0.0);")},
       white_(whitePicture())
 {
     glBindVertexArray(layout_.name());
@@ -308,7 +310,7 @@ void Renderer::addBatch(const DrawList::Batch& batch, std::span<const std::uint3
             shading = std::max(shading, onlyDarkens(vertex) ? Shading::Tint : Shading::Transform);
     }
     if (batch.mode != Mode::Paint)
-        shading = Shading::Mask;
+        shading = batch.picture || batch.layer ? Shading::Mask : Shading::FlatMask;
     else if (!batch.picture && !batch.layer && coveredArea(vertices_, indices) > kAreaWorthACall)
         shading = Shading::Flat;
     addCall({texture, shading, batch.mode, batch.maskDepth, bounds.rect()}, indices);

@@ -32,8 +32,8 @@ public:
 
 private:
     // Copy replaces what lies beneath; Tint multiplies; Transform also adds an offset. Flat reads no picture, and Mask
-    // paints only the stencil.
-    enum class Shading { Copy, Tint, Transform, Flat, Mask };
+    // paints only the stencil; FlatMask is both.
+    enum class Shading { Copy, Tint, Transform, Flat, Mask, FlatMask };
     struct Call {
         GLuint texture;
         Shading shading;
@@ -57,7 +57,7 @@ private:
     void addCall(const Call& call, std::span<const std::uint32_t> indices);
     void run(const Call& call, std::size_t firstIndex) const;
 
-    std::array<gl::Program, 5> programs_;   // by Shading
+    std::array<gl::Program, 6> programs_;   // by Shading
     std::optional<FilterPass> filterPass_;  // compiled when first needed
     gl::VertexArray layout_;
     gl::Buffer vertexBuffer_;

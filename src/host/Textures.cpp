@@ -249,7 +249,11 @@ Textures::Placement Textures::addToAtlas(const Upload& upload)
         if (pages_.empty())
             atlasBegun_ = frame_;
         atlasGrown_ = frame_;
-        corner = pages_.emplace_back().allocate(cell.width, cell.height);
+        if (sparePages_.empty())
+            sparePages_.emplace_back();
+        pages_.splice(pages_.end(), sparePages_, sparePages_.begin());
+        pages_.back().shelves.clear();
+        corner = pages_.back().allocate(cell.width, cell.height);
     }
     const auto& texture = pages_.back().texture;
     fillLevels(texture, corner.value(), upload.levels);
@@ -273,7 +277,7 @@ void Textures::trimAtlas()
     if (pages_.size() <= kMaxPages || atlasGrown_ == atlasBegun_)
         return;
     std::erase_if(entries_, [](const auto& entry) { return !entry.second.own; });
-    pages_.clear();
+    sparePages_.splice(sparePages_.end(), pages_);
 }
 
 void Textures::trimOwnTextures(std::size_t arriving)
@@ -303,7 +307,7 @@ std::size_t Textures::ownBytes() const
 
 std::size_t Textures::bytes() const
 {
-    return ownBytes() + pages_.size() * bytesWithLevels(kPageSize, kPageSize);
+    return ownBytes() + (pages_.size() + sparePages_.size()) * bytesWithLevels(kPageSize, kPageSize);
 }
 
 }  // namespace host

@@ -76,6 +76,7 @@ private:
 
     std::unordered_map<const engine::Image*, Entry> entries_;
     std::list<Page> pages_;
+    std::list<Page> sparePages_;  // emptied ones: making a page takes longer than a frame
     std::uint64_t frame_ = 0;
     std::uint64_t atlasBegun_ = 0;  // the frames in which the first and the latest page were added
     std::uint64_t atlasGrown_ = 0;
