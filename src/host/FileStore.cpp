@@ -160,11 +160,13 @@ void FileStore::writeCopy(const std::string& text)
 // What still waits is written before the thread ends.
 void FileStore::keepCopy(const std::stop_token& stop)
 {
+    // Whoever lets go of a replaced file last waits while its blocks are freed. Holding it makes that this thread.
+    std::unique_ptr<FileDescriptor> synced;
     std::unique_lock lock{mutex_};
     while (copyWaits_.wait(lock, stop, [this] { return !waitingCopy_.empty(); })) {
         const auto text = std::exchange(waitingCopy_, {});
         lock.unlock();
-        syncFile(folder_ / kFileName);
+        synced = syncFile(folder_ / kFileName);
         tryToReplace(folder_ / kCopyName, text, Durability::PowerCut);
         lock.lock();
     }

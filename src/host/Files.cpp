@@ -86,12 +86,13 @@ void replaceFile(const fs::path& path, std::string_view content, Durability dura
         syncFile(fs::absolute(path).parent_path());
 }
 
-void syncFile(const fs::path& path)
-{
-    if (const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC); file >= 0) {
-        fsync(file);
-        close(file);
-    }
+std::unique_ptr<FileDescriptor> syncFile(const fs::path& path)
+try {
+    auto file = std::make_unique<FileDescriptor>(path, O_RDONLY);
+    fsync(file->get());
+    return file;
+} catch (const std::system_error&) {
+    return nullptr;
 }
 
 }  // namespace host

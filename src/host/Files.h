@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,7 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 // At every moment the path holds either its old content or the new one, whole. Throws `std::system_error`.
 void replaceFile(const std::filesystem::path& path, std::string_view content, Durability durability);
 // Waits until a file or a folder is on the disk, where the system can tell.
-void syncFile(const std::filesystem::path& path);
+// Gives the file, still open; none if it cannot be opened.
+std::unique_ptr<FileDescriptor> syncFile(const std::filesystem::path& path);
 
 }  // namespace host
