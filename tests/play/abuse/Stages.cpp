@@ -1,0 +1,47 @@
+#include "play/abuse/Stages.h"
+
+#include "data/Pro.h"
+#include "data/Rules.h"
+
+namespace velmora::test {
+namespace {
+
+// A few taps from the mine's first jewel, which brings its next level.
+Save early()
+{
+    auto save = Save{}.tutorialDone().stars(20'000).crystals(5).set("digg_pt", DIGG_LIMIT_POINT - 5);
+    return save.set("crystalExp", 2).planet(1, 1, 2).planet(1, 2, 1).buildingFor(1, 1, 0).exploringFor(1, 3, 0);
+}
+
+// The first galaxy is explored, so the second is about to open; the Sun has levels due and no alien has been met.
+Save middle()
+{
+    auto save = Save{}.tutorialDone().mineTutorialDone().stars(5e9).crystals(3000);
+    for (int planet = 1; planet <= Pro::GROUP_1_PLANET_NUM; ++planet)
+        save.planet(1, planet, Pro::GROUP_1_PLANET_NUM + 1 - planet).fullStorage(1, planet);
+    return save.specialLevel(1, 3).buildingFor(1, 2, 0).buildingFor(1, 8, 86'400);
+}
+
+Save complete()
+{
+    auto save = Save{}.tutorialDone().mineTutorialDone().stars(kStarCap - 1).crystals(kCrystalCap);
+    for (const auto [galaxy, planet] : Pro::planets())
+        save.planet(galaxy, planet, 10).fullStorage(galaxy, planet).alienMet(galaxy, planet);
+    save.set("crystalLv", 99).set("last_existCrystals", engine::StoreValue::List{0, MAX_EXIST_NUM - 1, 0});
+    return save.specialLevel(1, 10).specialLevel(2, 5).specialLevel(3, 5).specialLevel(4, 5);
+}
+
+}  // namespace
+
+Save saveAt(Stage stage)
+{
+    switch (stage) {
+    case Stage::FirstStart: break;
+    case Stage::Early: return early();
+    case Stage::Middle: return middle();
+    case Stage::Complete: return complete();
+    }
+    return {};
+}
+
+}  // namespace velmora::test
