@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/file.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <utility>
@@ -67,6 +68,8 @@ std::optional<json> readObject(const fs::path& path)
 
 void moveAside(const fs::path& path)
 {
+    if (!fs::exists(path))
+        return;
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number)
         aside = fs::path{path} += ".damaged-" + std::to_string(number);
@@ -74,12 +77,14 @@ void moveAside(const fs::path& path)
     std::cerr << "The save file " << path << " is damaged; it has been moved to " << aside << ".\n";
 }
 
-std::optional<json> readOrMoveAside(const fs::path& path)
+// The store never drops or renames a key, so a well-formed file is damaged too if it has been emptied or a name in it
+// is garbled. Going on from it would overwrite the copy with the loss. A save that was put in its place is neither.
+bool hasLostKeys(const json& file, const json& copy)
 {
-    auto object = readObject(path);
-    if (!object && fs::exists(path))
-        moveAside(path);
-    return object;
+    if (!file.empty() && file.size() != copy.size())
+        return false;
+    const auto items = copy.items();
+    return std::any_of(items.begin(), items.end(), [&](const auto& item) { return !file.contains(item.key()); });
 }
 
 bool tryToReplace(const fs::path& path, std::string_view text, Durability durability)
@@ -115,13 +120,20 @@ void FileStore::lock()
 
 void FileStore::load()
 {
-    if (auto stored = readOrMoveAside(folder_ / kFileName)) {
-        *values_ = std::move(*stored);
-    } else if (auto copy = readOrMoveAside(folder_ / kCopyName)) {
-        *values_ = std::move(*copy);
-        std::cerr << "The game goes on from the last good copy of its save, " << folder_ / kCopyName << ".\n";
-        flush();
+    auto file = readObject(folder_ / kFileName);
+    auto copy = readObject(folder_ / kCopyName);
+    if (file && !(copy && hasLostKeys(*file, *copy))) {
+        *values_ = std::move(*file);
+        return;
     }
+    moveAside(folder_ / kFileName);
+    if (!copy) {
+        moveAside(folder_ / kCopyName);
+        return;
+    }
+    *values_ = std::move(*copy);
+    std::cerr << "The game goes on from the last good copy of its save, " << folder_ / kCopyName << ".\n";
+    flush();
 }
 
 StoreValue FileStore::get(std::string_view key) const

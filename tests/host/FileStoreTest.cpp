@@ -65,6 +65,8 @@ TEST_F(FileStoreTest, ADamagedFileIsMovedAsideAndTheGoodCopyUsed)
     const std::vector<std::string> damages{"",
                                            R"({"money":12)",
                                            "[1]",
+                                           "{}",
+                                           R"({"mnney":7})",
                                            std::string(64, '\0'),
                                            R"({"money":1e999})",
                                            R"({"money":)" + std::string(50'000, '[') + std::string(50'000, ']') + "}"};
@@ -77,6 +79,16 @@ TEST_F(FileStoreTest, ADamagedFileIsMovedAsideAndTheGoodCopyUsed)
     }
     for (std::size_t index = 0; index < damages.size(); ++index)
         EXPECT_EQ(readFile(file.string() + ".damaged-" + std::to_string(index + 1)), damages[index]);
+}
+
+TEST_F(FileStoreTest, ASaveThatIsPutInItsPlaceCountsAsItIs)
+{
+    save("money", 7);
+    save("crystal", 3);
+    std::ofstream{file} << R"({"money":9})";
+
+    EXPECT_EQ(reopen("money").first, 9);
+    EXPECT_EQ(reopen("crystal").first, StoreValue{});
 }
 
 TEST_F(FileStoreTest, WithBothFilesDamagedItStartsEmptyAndOverwritesNeither)
