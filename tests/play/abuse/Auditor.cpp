@@ -3,6 +3,7 @@
 #include "data/Savedata.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace velmora::test {
 namespace {

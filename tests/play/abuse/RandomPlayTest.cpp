@@ -48,15 +48,16 @@ TEST_P(RandomPlay, LosesNothingAndLeavesAWayIntoAPlanet)
 
 INSTANTIATE_TEST_SUITE_P(Abuse, RandomPlay, testing::Range(0, 8));
 
-// Four quarters, which can run side by side. `--gtest_random_seed` chooses other sessions.
+// A million frames in shares that can run side by side. `--gtest_random_seed` chooses other sessions.
+constexpr int kShares = 6;
 using LongRandomPlay = testing::TestWithParam<int>;
 
-TEST_P(LongRandomPlay, DISABLED_AQuarterOfAMillionFramesReachEveryScreenAndDialog)
+TEST_P(LongRandomPlay, DISABLED_AShareOfAMillionFramesReachesEveryScreenAndDialog)
 {
     constexpr int kSessionsApart = 1000;
     Tally tally;
-    int session = (GTEST_FLAG_GET(random_seed) * 4 + GetParam()) * kSessionsApart;
-    while (tally.frames < 250'000)
+    int session = (GTEST_FLAG_GET(random_seed) * kShares + GetParam()) * kSessionsApart;
+    while (tally.frames * kShares < 1'000'000)
         playSession(session++, 6, 2000, tally);
 
     std::cout << tally << '\n';
@@ -64,7 +65,7 @@ TEST_P(LongRandomPlay, DISABLED_AQuarterOfAMillionFramesReachEveryScreenAndDialo
         EXPECT_GT(visits, 0) << place;
 }
 
-INSTANTIATE_TEST_SUITE_P(Abuse, LongRandomPlay, testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Abuse, LongRandomPlay, testing::Range(0, kShares));
 
 }  // namespace
 }  // namespace velmora::test

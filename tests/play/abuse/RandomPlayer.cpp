@@ -27,8 +27,11 @@ constexpr int kLongestClockJumpMinutes = 3 * 24 * 60;
 constexpr std::size_t kStoryLength = 25;
 
 // The traces of a sound run. Any other is an error that the game has caught and kept quiet about.
-bool isRoutine(std::string_view trace)
+bool isRoutine(std::string_view trace, bool hasPublisher)
 {
+    // The sample list of other apps links to a local file, which the game is right to refuse.
+    if (trace.starts_with("webOpen: refused "))
+        return hasPublisher;
     return trace.starts_with("AdXANE: ") || trace.starts_with("TweetANE: ") || trace.starts_with("web view: ");
 }
 
@@ -53,7 +56,7 @@ std::ostream& operator<<(std::ostream& out, const Tally& tally)
 
 RandomPlayer::RandomPlayer(drive::Driver& game, std::uint64_t seed, Tally& tally)
     : game_(game), chance_(seed), tally_(tally), tracing_(game.record.onTrace.connect([this](std::string_view trace) {
-          if (!isRoutine(trace))
+          if (!isRoutine(trace, !game_.options.host.empty()))
               caughtError_ = trace;
       }))
 {
@@ -331,7 +334,11 @@ Point RandomPlayer::someControl()
         std::erase_if(choice, [](const Control& control) { return control.path.ends_with(".op_btn"); });
     if (choice.empty())
         return anywhere();
-    const auto& control = chance_.among(choice);
+    // The UFO is rare and soon gone, so it catches the eye.
+    const auto ufo = std::ranges::find_if(choice, [](const Control& control) {
+        return control.path.ends_with(".myUFO") || control.path.ends_with(".ufo");
+    });
+    const auto& control = ufo != choice.end() && chance_.oneIn(2) ? *ufo : chance_.among(choice);
     note(control.path);
     return control.point;
 }

@@ -6,7 +6,7 @@
 namespace velmora::test {
 namespace {
 
-// A few taps from the mine's first jewel, which brings its next level.
+// The mine's tutorial and the review invitation are still to come, and the mine's next level is a few taps away.
 Save early()
 {
     auto save = Save{}.tutorialDone().stars(20'000).crystals(5).set("digg_pt", DIGG_LIMIT_POINT - 5);
@@ -24,11 +24,10 @@ Save middle()
 
 Save complete()
 {
-    auto save = Save{}.tutorialDone().mineTutorialDone().stars(kStarCap - 1).crystals(kCrystalCap);
+    auto save = Save{}.wholeUniverse(10).stars(kStarCap - 1).crystals(kCrystalCap);
     for (const auto [galaxy, planet] : Pro::planets())
-        save.planet(galaxy, planet, 10).fullStorage(galaxy, planet).alienMet(galaxy, planet);
-    save.set("crystalLv", 99).set("last_existCrystals", engine::StoreValue::List{0, MAX_EXIST_NUM - 1, 0});
-    return save.specialLevel(1, 10).specialLevel(2, 5).specialLevel(3, 5).specialLevel(4, 5);
+        save.fullStorage(galaxy, planet);
+    return save.set("crystalLv", 99).set("last_existCrystals", engine::StoreValue::List{0, MAX_EXIST_NUM - 1, 0});
 }
 
 }  // namespace
