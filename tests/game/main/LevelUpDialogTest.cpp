@@ -35,7 +35,7 @@ TEST(LevelUpDialog, ShowsASpecialPlanetsBonusAfterItsIntroAndThenAPlanetsFigures
     game.tap("rankup_pop.ok_btn");
     game.awaitOpen("rankup_pop");
     const auto figure = [](double amount) { return MyUtil::numberFormat(moves::withBonus(savedata(), 1, amount)); };
-    EXPECT_EQ(game.text("rankup_pop.product_txt"), "초당 " + figure(mercury.getMyDataBase().getCreatePerSec(4)));
+    EXPECT_EQ(game.text("rankup_pop.product_txt"), figure(mercury.getMyDataBase().getCreatePerSec(4)) + "/초");
     EXPECT_EQ(game.text("rankup_pop.time_txt"), figure(mercury.getProductLimit()));
     EXPECT_EQ(closings, 0);
     game.answer("rankup_pop");

@@ -21,8 +21,7 @@ TEST(Collecting, PaysTheStorageTimesTheBonusOnceAndCountsUpToIt)
     ASSERT_GT(bonus, 1);
     EXPECT_EQ(game.text("product_txt"), numberFormat(yield));
     EXPECT_EQ(game.text("bunbo_txt"), "/" + numberFormat(yield));
-    EXPECT_THAT(game.text("persec_txt"),
-                testing::EndsWith(" " + numberFormat(std::floor(mercury().getCreatePerSec(2) * bonus))));
+    EXPECT_EQ(game.text("persec_txt"), numberFormat(std::floor(mercury().getCreatePerSec(2) * bonus)) + "/초");
 
     game.tapAndWait("collect_btn");
     EXPECT_TRUE(game.logged("sound StarSound"));
