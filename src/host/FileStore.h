@@ -15,7 +15,7 @@ namespace host {
 // aside and the copy used; what goes wrong is told on standard error and never stops the game. Keys and values that the
 // game does not know are kept. A flush survives a kill at once. Waiting for the disk would hold up the frame, so
 // another thread does that, and writes the copy: a power cut loses at most the last moment.
-class FileStore : public engine::Store {
+class FileStore final : public engine::Store {
 public:
     static constexpr const char* kFileName = "vesk.json";
     static constexpr const char* kCopyName = "vesk.good.json";

@@ -65,6 +65,7 @@ std::uint32_t mix(std::uint32_t from, std::uint32_t to, std::uint32_t weight)
 Pixels resample(glm::ivec2 source, glm::ivec2 size, const NextRow& nextRow)
 {
     std::vector<Tap> columns;
+    columns.reserve(size.x);
     for (int x = 0; x < size.x; ++x)
         columns.emplace_back(x, size.x, source.x);
 

@@ -98,7 +98,7 @@ TEST(ShippedSounds, TheMusicFillsMoreThanAMinuteAndEndsInAShortRest)
         const Heard music{std::string{entry.symbol}, entry.volume};
         const double end = music.milliseconds();
         EXPECT_GT(end, 60'000);
-        for (double from = 0; from < end - 5000; from += 1000)
+        for (int from = 0; from < end - 5000; from += 1000)
             EXPECT_GT(music.peak(from, from + 1000), -35) << "at " << from;
         EXPECT_LT(music.peak(end - 1000, end), -45);
     }

@@ -82,8 +82,8 @@ public:
 
         std::vector<std::vector<Job>> planned(files.size());
         inParallel(files.size(), [&](std::size_t i) {
-            const auto& [file, kind] = files[i];
-            blaming(file, [&] { planned[i] = kind->plan(file); });
+            const fs::path& file = files[i].first;
+            blaming(file, [&] { planned[i] = files[i].second->plan(file); });
         });
         for (auto& jobs : planned)
             for (Job& job : jobs)

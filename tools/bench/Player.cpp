@@ -84,7 +84,7 @@ bool Player::isChangingScene()
 ScreenTimes& Player::timesOf(std::string_view screen)
 {
     const auto found = std::ranges::find(screens_, screen, &ScreenTimes::name);
-    return found != screens_.end() ? *found : screens_.emplace_back(std::string{screen});
+    return found != screens_.end() ? *found : screens_.emplace_back(ScreenTimes{std::string{screen}});
 }
 
 void Player::frames(int count)

@@ -13,21 +13,26 @@ constexpr int kFloorRight = 600;
 constexpr int kFarthestThrow = 500;
 constexpr int kFloorTop = 680;
 constexpr int kFloorBottom = 840;
-
-engine::Point randomPlace(int right)
-{
-    const double x = MyUtil::xGetRandom(kFloorLeft, right);
-    const double y = MyUtil::xGetRandom(kFloorTop, kFloorBottom);
-    return {x, y};
-}
+// How far from its centre a jewel takes touches.
+constexpr double kJewelReach = 36;
 
 }  // namespace
 
 JewelFloor::JewelFloor(engine::Clip& scene, const engine::DisplayObject& counter, std::function<void()> onCollected)
     : jewelContainer_(scene.child<engine::Clip>("jewelContainer")),
-      pickupContainer_(scene.child<engine::Clip>("pickupContainer")), counter_(counter),
-      onCollected_(std::move(onCollected))
+      pickupContainer_(scene.child<engine::Clip>("pickupContainer")), backButton_(scene.child("back_btn")),
+      counter_(counter), onCollected_(std::move(onCollected))
 {
+}
+
+// A jewel that would cover the back button rolls on to its right.
+engine::Point JewelFloor::randomPlace(int right) const
+{
+    const double x = MyUtil::xGetRandom(kFloorLeft, right);
+    const double y = MyUtil::xGetRandom(kFloorTop, kFloorBottom);
+    const engine::Rect button = backButton_.boundsInParent();
+    const bool covers = button.intersects({x - kJewelReach, y - kJewelReach, 2 * kJewelReach, 2 * kJewelReach});
+    return {covers ? button.right() + kJewelReach : x, y};
 }
 
 void JewelFloor::restore(const JewelCounts& counts)

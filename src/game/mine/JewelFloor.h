@@ -22,12 +22,14 @@ public:
     bool isFull() const { return jwArray_.size() >= MAX_EXIST_NUM; }
 
 private:
+    engine::Point randomPlace(int right) const;
     void putCrystal(int kind);
     Jewel& makeJewel(int kind);
     void collect(Jewel& jewel);
 
     engine::Clip& jewelContainer_;
     engine::Clip& pickupContainer_;
+    const engine::DisplayObject& backButton_;
     const engine::DisplayObject& counter_;
     std::function<void()> onCollected_;
     std::vector<Jewel*> jwArray_;

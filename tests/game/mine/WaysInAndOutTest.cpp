@@ -69,5 +69,20 @@ TEST(MineHeader, TheMineButtonOnlyRefuses)
     EXPECT_FALSE(sceneController().isCurtainShown());
 }
 
+TEST(MineWays, NoJewelCoversTheBackButton)
+{
+    Mine game{miner(0, 15, 15)};
+    for (int visit = 0; visit < 5; ++visit) {
+        const engine::Rect button = game.clip("back_btn").stageBounds();
+        ASSERT_EQ(game.jewels().size(), 30U);
+        for (const auto& jewel : game.jewels()) {
+            const auto area = dynamic_cast<engine::Clip&>(*jewel).hitArea.value();
+            EXPECT_FALSE(jewel->stageMatrix().boundsOf(area).intersects(button)) << jewel->x << ' ' << jewel->y;
+        }
+        sceneController().toScene(SceneId::ArtifactScene, false);
+        game.awaitScene("ArtifactScene");
+    }
+}
+
 }  // namespace
 }  // namespace velmora::test
