@@ -73,7 +73,8 @@ std::vector<SymbolElement> SymbolElement::children() const
 std::optional<std::string> SymbolElement::text(std::string_view attribute)
 {
     for (const auto candidate : node_.attributes()) {
-        if (candidate.name() == attribute) {
+        // Most attributes that are asked for are absent, and the first letter settles that without measuring the name.
+        if (const char* name = candidate.name(); *name == attribute.front() && name == attribute) {
             read_.push_back(candidate);
             return filledIn(candidate.value());
         }
