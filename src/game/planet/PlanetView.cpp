@@ -1,5 +1,6 @@
 #include "game/planet/PlanetView.h"
 
+#include "engine/DrawList.h"
 #include "engine/Library.h"
 #include "engine/TextField.h"
 #include "game/planet/PlanetLookup.h"
@@ -13,6 +14,21 @@ using engine::Clip;
 
 constexpr std::array<std::string_view, Pro::GROUP_NUM> kSkies{"milkyway", "winter", "summer", "blackhole"};
 
+// Large outlined letters are slow to rasterise. Drawing the galaxy's names once behind the curtain leaves them in the
+// font's cache, which keeps that out of the frame that steps to another planet.
+void prepareNames(const engine::TextStyle& style, int groupNo)
+{
+    std::string names{pro().getSpecialPlanetName(groupNo)};
+    for (int planetNo = 1; planetNo <= Pro::getExistGroupLimit(groupNo); ++planetNo)
+        names += pro().getPlanetName(groupNo, planetNo);
+
+    engine::DrawList unseen;
+    unseen.density = engine::runtime().density;
+    const auto sample = engine::make<engine::TextField>(engine::Point{}, style);
+    sample->setText(names);
+    sample->drawContent(unseen, {});
+}
+
 }  // namespace
 
 PlanetView::PlanetView(Clip& scene)
@@ -22,6 +38,7 @@ PlanetView::PlanetView(Clip& scene)
 {
     scene_.child("name_bar").y -= Main::getInstance().verticalMargin();
     scene_.child<Clip>("constMC").stop();
+    prepareNames(scene_.child<engine::TextField>("name_bar.name_txt").style(), Main::getInstance().readGroupNo);
 }
 
 void PlanetView::show(const PlanetData& planet)
