@@ -103,6 +103,8 @@ void ArtifactScene::_remove()
 void ArtifactScene::_reloadAll()
 {
     if (savedata().checkDiamondLvUP()) {
+        // A level that the player has been shown stays, even if the game is killed before the next save.
+        save("artifact_lvup");
         soundMaster().playSE(SoundMaster::SE_DIAMOND_LV_UP);
         lvup_pop_._start([this] { close_lvup_pop(); });
     }

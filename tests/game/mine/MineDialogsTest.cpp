@@ -1,5 +1,10 @@
 #include "common/Utility.h"
+#include "drive/TemporaryFolder.h"
 #include "game/mine/Mine.h"
+#include "host/FileStore.h"
+#include "host/Files.h"
+
+#include <nlohmann/json.hpp>
 
 namespace velmora::test {
 namespace {
@@ -75,6 +80,31 @@ TEST(MineLevelUp, ALongAbsenceAsItOpensLeavesNoAdOnTheTitle)
     mine.resume();
     mine.awaitScene("TitleScene");
     EXPECT_THAT(mine.log(), testing::Not(testing::Contains(testing::HasSubstr("startRectan"))));
+}
+
+// The level of such a save cannot be told from its experience, which counts towards the next level: it starts at 1.
+TEST(MineLevelUp, AnUnusableLevelThatTheMineRaisesStaysRaisedAfterAKill)
+{
+    for (const auto* unusable : {"null", "{}", R"("2")"}) {
+        SCOPED_TRACE(unusable);
+        const drive::TemporaryFolder folder;
+        miner().set("crystalExp", 3).writeTo(folder.path());
+        const auto file = folder.path() / host::FileStore::kFileName;
+        auto save = nlohmann::json::parse(host::readFile(file).value());
+        save["crystalLv"] = nlohmann::json::parse(unusable);
+        host::replaceFile(file, save.dump(), host::Durability::Kill);
+
+        Mine mine{Save{}, {.store = folder.path()}};
+        EXPECT_TRUE(mine.logged("sound EffectLvUpSound"));
+        EXPECT_EQ(mine.storedNumber("crystalLv"), 2);
+        mine.log();
+        mine.restart();
+        mine.enter();
+        EXPECT_FALSE(mine.logged("sound EffectLvUpSound"));
+        mine.frames(kOpeningFrames * 4);
+        EXPECT_FALSE(mine.shown("lvup_pop"));
+        EXPECT_EQ(savedata().getDiamondLv(), 2);
+    }
 }
 
 TEST(MineLevelUp, TheLastLevelOnlyGathersExperience)
