@@ -133,17 +133,13 @@ Pixels readPixels(int width, int height)
     return pixels;
 }
 
-void confineTo(const Screen& screen)
+MaskBoxes::Box shownPixels(const Screen& screen)
 {
     const auto whole = screen.area();
     const auto shown = screen.shownArea();
     const auto pixels = [&](double units) { return static_cast<int>(std::lround(units * screen.density())); };
-    const int left = pixels(shown.x - whole.x);
-    const int bottom = pixels(whole.bottom() - shown.bottom());
-    const int width = pixels(shown.right() - whole.x) - left;
-    const int height = pixels(whole.bottom() - shown.y) - bottom;
-    glScissor(left, bottom, width, height);
-    glEnable(GL_SCISSOR_TEST);
+    return {pixels(shown.x - whole.x), pixels(shown.y - whole.y), pixels(shown.right() - whole.x),
+            pixels(shown.bottom() - whole.y)};
 }
 
 }  // namespace
@@ -172,8 +168,7 @@ void Renderer::draw(const DrawList& list, const Screen& screen, GLuint framebuff
 {
     const auto layers = paintLayers(list);
     clear(framebuffer, screen.width(), screen.height(), 1);
-    confineTo(screen);
-    paint(list, screen.area(), {screen.width(), screen.height()}, layers);
+    paint(list, screen.area(), {screen.width(), screen.height()}, layers, shownPixels(screen));
 }
 
 Pixels Renderer::capture(const DrawList& list, const Screen& screen)
@@ -254,15 +249,21 @@ void Renderer::cullAndUpload(const DrawList& list, const Rect& area, glm::ivec2 
     uses_.clear();
 }
 
-void Renderer::paint(const DrawList& list, const Rect& area, glm::ivec2 pixels, const Layers& layers)
+void Renderer::paint(const DrawList& list, const Rect& area, glm::ivec2 pixels, const Layers& layers,
+                     std::optional<MaskBoxes::Box> confined)
 {
     cullAndUpload(list, area, pixels);
+    masks_.plan(list, area, pixels);
     vertices_ = culler_.vertices();
     calls_.clear();
     std::span rest{culler_.indices()};
     for (auto count = culler_.counts().begin(); const auto& batch : list.batches()) {
-        if (*count > 0 && (!batch.picture || textures_.coverage(batch.picture)))
-            addBatch(batch, rest.first(*count), placementOf(batch, layers));
+        auto treatment = masks_[static_cast<std::size_t>(count - culler_.counts().begin())];
+        if (confined)
+            treatment.box = treatment.box & *confined;
+        if (*count > 0 && treatment.isDrawn && !treatment.box.isEmpty() &&
+            (!batch.picture || textures_.coverage(batch.picture)))
+            addBatch(batch, rest.first(*count), placementOf(batch, layers), treatment);
         rest = rest.subspan(*count++);
     }
 
@@ -277,10 +278,12 @@ void Renderer::paint(const DrawList& list, const Rect& area, glm::ivec2 pixels, 
                     static_cast<float>(area.y), static_cast<float>(area.width), static_cast<float>(area.height));
     }
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
     for (std::size_t firstIndex = 0; const auto& call : calls_) {
-        run(call, firstIndex);
+        run(call, firstIndex, pixels.y);
         firstIndex += call.indices.size();
     }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 Textures::Placement Renderer::placementOf(const DrawList::Batch& batch, const Layers& layers) const
@@ -296,7 +299,7 @@ Textures::Placement Renderer::placementOf(const DrawList::Batch& batch, const La
 }
 
 void Renderer::addBatch(const DrawList::Batch& batch, std::span<const std::uint32_t> indices,
-                        const Textures::Placement& placement)
+                        const Textures::Placement& placement, const MaskBoxes::Treatment& treatment)
 {
     const auto& [texture, area, opaque] = placement;
     auto shading = opaque ? Shading::Copy : Shading::Tint;
@@ -313,13 +316,13 @@ void Renderer::addBatch(const DrawList::Batch& batch, std::span<const std::uint3
         shading = batch.picture || batch.layer ? Shading::Mask : Shading::FlatMask;
     else if (!batch.picture && !batch.layer && coveredArea(vertices_, indices) > kAreaWorthACall)
         shading = Shading::Flat;
-    addCall({texture, shading, batch.mode, batch.maskDepth, bounds.rect()}, indices);
+    addCall({texture, shading, batch.mode, treatment.maskDepth, treatment.box, bounds.rect()}, indices);
 }
 
 // Triangles join the latest call of their kind, unless they would thereby slip under something that they overlap.
 void Renderer::addCall(const Call& call, std::span<const std::uint32_t> indices)
 {
-    const auto state = [](const Call& of) { return std::tie(of.texture, of.shading, of.mode, of.maskDepth); };
+    const auto state = [](const Call& of) { return std::tie(of.texture, of.shading, of.mode, of.maskDepth, of.box); };
     const auto found = std::find_if(calls_.rbegin(), calls_.rend(), [&](const Call& earlier) {
         return state(earlier) == state(call) || earlier.bounds.intersects(call.bounds);
     });
@@ -331,8 +334,10 @@ void Renderer::addCall(const Call& call, std::span<const std::uint32_t> indices)
     joined.indices.insert(joined.indices.end(), indices.begin(), indices.end());
 }
 
-void Renderer::run(const Call& call, std::size_t firstIndex) const
+void Renderer::run(const Call& call, std::size_t firstIndex, int targetHeight) const
 {
+    const auto& box = call.box;
+    glScissor(box.left, targetHeight - box.bottom, box.right - box.left, box.bottom - box.top);
     glUseProgram(programs_[static_cast<std::size_t>(call.shading)].name());
     glBindTexture(GL_TEXTURE_2D, call.texture);
     enable(GL_BLEND, call.shading != Shading::Copy);

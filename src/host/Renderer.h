@@ -4,6 +4,7 @@
 #include "engine/Ports.h"
 #include "host/Culler.h"
 #include "host/FilterPass.h"
+#include "host/MaskBoxes.h"
 #include "host/Screen.h"
 #include "host/Textures.h"
 
@@ -39,6 +40,7 @@ private:
         Shading shading;
         engine::DrawList::Mode mode;
         int maskDepth;
+        MaskBoxes::Box box;
         engine::Rect bounds;
         std::vector<std::uint32_t> indices = {};
     };
@@ -50,12 +52,14 @@ private:
     void paintLayer(const engine::Layer& layer, Layers& painted);
     static void clear(GLuint framebuffer, int width, int height, float alpha);
     void cullAndUpload(const engine::DrawList& list, const engine::Rect& area, glm::ivec2 pixels);
-    void paint(const engine::DrawList& list, const engine::Rect& area, glm::ivec2 pixels, const Layers& layers);
+    // Nothing is drawn outside `confined`; without it, nothing outside the target.
+    void paint(const engine::DrawList& list, const engine::Rect& area, glm::ivec2 pixels, const Layers& layers,
+               std::optional<MaskBoxes::Box> confined = std::nullopt);
     Textures::Placement placementOf(const engine::DrawList::Batch& batch, const Layers& layers) const;
     void addBatch(const engine::DrawList::Batch& batch, std::span<const std::uint32_t> indices,
-                  const Textures::Placement& placement);
+                  const Textures::Placement& placement, const MaskBoxes::Treatment& treatment);
     void addCall(const Call& call, std::span<const std::uint32_t> indices);
-    void run(const Call& call, std::size_t firstIndex) const;
+    void run(const Call& call, std::size_t firstIndex, int targetHeight) const;
 
     std::array<gl::Program, 6> programs_;   // by Shading
     std::optional<FilterPass> filterPass_;  // compiled when first needed
@@ -64,6 +68,7 @@ private:
     gl::Buffer indexBuffer_;
     Textures textures_;
     Culler culler_;
+    MaskBoxes masks_;
     engine::Picture white_;
     std::vector<Textures::Use> uses_;
     std::vector<engine::DrawList::Vertex> vertices_;

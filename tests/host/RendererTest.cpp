@@ -248,6 +248,81 @@ TEST_F(RendererTest, WhatIsLeftOutAsHiddenOrClearLeavesNoTrace)
             << degrees << " degrees at alpha " << alpha;
 }
 
+// An upright rectangle is cut out with a scissor box instead of the stencil, and must leave the same pixels, also at
+// fractional edges and at edges through the centres of pixels, nested in other masks and holding them.
+TEST_F(RendererTest, AnUprightRectangularMaskCutsAsTheStencilDoes)
+{
+    launch();
+    const auto ground = flatPicture(300, 0x204060);
+    const auto glass = flatPicture(300, 0xFFC080);
+    const auto paint = [&](bool asOneQuad, Screen screen) {
+        engine::DrawList list;
+        const auto rectangle = [&](const Rect& area) {
+            if (asOneQuad)
+                return list.addQuad(nullptr, area, {});
+            // Halves make one mask that is no single rectangle to look at.
+            const double half = area.width / 2;
+            list.addQuad(nullptr, {area.x, area.y, half, area.height}, {});
+            list.addQuad(nullptr, {area.x + half, area.y, half, area.height}, {});
+        };
+        const auto tinted = [](float red, float green, float alpha) {
+            engine::DrawState state;
+            state.color.multiplier = {red, green, 0.3F};
+            state.alpha = alpha;
+            return state;
+        };
+        const engine::DrawState tilted{engine::Matrix::translation({320, 480}) * engine::Matrix::rotation(25), {}, 1};
+        list.addQuad(ground, {-100, -100, 840, 1160}, {});
+        list.addMasked(
+            [&] {
+                rectangle({100.3, 200.6, 400.45, 500.5});
+            },
+            [&] {
+                list.addQuad(glass, {0, 0, 640, 960}, tinted(1, 1, 0.5F));
+                list.addMasked(
+                    [&] {
+                        rectangle({150.5, 150.25, 100.2, 700});
+                    },
+                    [&] {
+                        list.addQuad(nullptr, {0, 0, 640, 960}, tinted(1, 0.2F, 0.7F));
+                    });
+                list.addMasked(
+                    [&] {
+                        list.addQuad(nullptr, {-150, -150, 300, 300}, tilted);
+                    },
+                    [&] {
+                        list.addMasked(
+                            [&] {
+                                rectangle({300.5, 400.5, 120, 90});
+                            },
+                            [&] {
+                                list.addQuad(glass, {0, 0, 640, 960}, {});
+                            });
+                        list.addQuad(nullptr, {0, 0, 640, 960}, tinted(0.2F, 1, 0.3F));
+                    });
+            });
+        auto pixels = renderer().capture(list, screen);
+        return std::pair{std::move(pixels), renderer().drawCalls()};
+    };
+    for (const auto screen : {Screen{640, 960}, Screen{1080, 2400}, Screen{1536, 2048}}) {
+        const auto [boxed, boxedCalls] = paint(true, screen);
+        const auto [stencilled, stencilCalls] = paint(false, screen);
+        int differing = 0;
+        std::string first;
+        for (int y = 0; y < boxed.height; ++y) {
+            for (int x = 0; x < boxed.width; ++x) {
+                if (colorAt(boxed, x, y) == colorAt(stencilled, x, y))
+                    continue;
+                if (differing++ == 0)
+                    first = std::to_string(x) + ", " + std::to_string(y);
+            }
+        }
+        EXPECT_EQ(differing, 0) << "pixels, the first at " << first << " of " << screen.width() << "x"
+                                << screen.height();
+        EXPECT_EQ(boxedCalls, stencilCalls - 6) << "each rectangle's mask is added and removed in the stencil";
+    }
+}
+
 TEST_F(RendererTest, PicturesBehindACoverAreDecodedAFewInAFrameAndAtOnceWhenItGoes)
 {
     launch();
