@@ -174,6 +174,8 @@ void UpgradeScene::showPlanet()
     menu_.reset(planet);
     planetView_.show(planet);
     walkers_.show(planet);
+    walkers_.expect({savedata().getNextPlanetData(planet.getMyGroup(), planet.slotNo()),
+                     savedata().getPrevPlanetData(planet.getMyGroup(), planet.slotNo())});
     resident_.show(planet);
     glow_.reset(planet);
     header_.header_reload();

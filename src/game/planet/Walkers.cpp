@@ -17,6 +17,7 @@ namespace {
 using MyUtil::xGetRandom;
 
 constexpr int kPoolSize = 20;
+constexpr int kSparesPerFrame = 4;
 constexpr int kWalkersPerLevel = 2;
 // At their drawn size a full pool would hide the buildings on the rim.
 constexpr double kWalkerScale = 0.8;
@@ -59,14 +60,50 @@ void Walkers::setAliens(const PlanetData& planet)
     walkers_.clear();
 
     const auto angles = shuffledStartAngles();
+    const auto symbol = walkerSymbol(planet);
     for (const int angle : std::span{angles}.first(std::min<std::size_t>(kPoolSize, angles.size()))) {
-        const auto clip = engine::runtime().library().create(walkerSymbol(planet));
+        const auto clip = takeWalker(symbol);
         clip->visible = false;
         clip->setScale(kWalkerScale);
         clip->rotation = angle;
         clip->gotoAndStop(xGetRandom(1, clip->totalFrames()));
         container_.addChild(clip);
         walkers_.push_back({clip, randomSpeed(), xGetRandom(1, 2)});
+    }
+}
+
+std::shared_ptr<engine::Clip> Walkers::takeWalker(const std::string& symbol)
+{
+    const auto spares = spares_.find(symbol);
+    if (spares == spares_.end() || spares->second.empty())
+        return engine::runtime().library().create(symbol);
+    auto clip = std::move(spares->second.back());
+    spares->second.pop_back();
+    return clip;
+}
+
+void Walkers::expect(std::initializer_list<const PlanetData*> planets)
+{
+    expected_.clear();
+    for (const auto* planet : planets) {
+        if (planet && planet != home_)
+            expected_.push_back(walkerSymbol(*planet));
+    }
+    std::erase_if(spares_,
+                  [&](const auto& spares) { return std::ranges::find(expected_, spares.first) == expected_.end(); });
+}
+
+void Walkers::makeSpares()
+{
+    for (int made = 0; const auto& symbol : expected_) {
+        auto& spares = spares_[symbol];
+        for (; std::ssize(spares) < kPoolSize; ++made) {
+            if (made == kSparesPerFrame)
+                return;
+            // Stopped on frame 1, as a clip just made would be before it is placed.
+            auto& clip = spares.emplace_back(engine::runtime().library().create(symbol));
+            clip->stop();
+        }
     }
 }
 
@@ -81,6 +118,7 @@ void Walkers::setViewAliens(int count)
 
 void Walkers::walker_loop()
 {
+    makeSpares();
     for (const auto& walker : walkers_) {
         walker.clip->setPosition(placeOf(walker));
         walker.clip->rotation = std::remainder(walker.clip->rotation + walker.mySpeed, 360);

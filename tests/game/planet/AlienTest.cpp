@@ -75,6 +75,33 @@ TEST(Aliens, TalkForTenSecondsAndKeepTheirLineForFive)
     EXPECT_FALSE(game.shown("talkyBox"));
 }
 
+// The neighbours' walkers are made ahead while the player looks at a planet, and must be theirs when the player steps.
+TEST(Aliens, StepsToANeighbourShowItsOwnWalkersWhetherOrNotTheyWereMadeAhead)
+{
+    const auto symbols = [](PlanetGame& game) {
+        std::vector<std::string> all;
+        for (auto* walker : game.walkers()) {
+            const auto& clip = dynamic_cast<engine::Clip&>(*walker);
+            EXPECT_TRUE(clip.isPlaying()) << clip.symbol();
+            all.push_back(clip.symbol());
+        }
+        std::ranges::sort(all);
+        return all;
+    };
+    const auto save = Save{}.planet(1, 1, 10).alienMet(1, 1).planet(1, 2, 4).alienMet(1, 2).planet(1, 3, 2);
+    for (const int framesBetween : {0, 1, 60}) {
+        SCOPED_TRACE(framesBetween);
+        PlanetGame game{save, 1, 1};
+        EXPECT_EQ(symbols(game), std::vector<std::string>(20, "Walk_1_1"));
+        game.frames(framesBetween);
+        game.tap("next_btn");
+        EXPECT_EQ(symbols(game), std::vector<std::string>(8, "Walk_1_2"));
+        game.frames(framesBetween);
+        game.tap("prev_btn");
+        EXPECT_EQ(symbols(game), std::vector<std::string>(20, "Walk_1_1"));
+    }
+}
+
 TEST(Aliens, WalkersFollowTheOutlineOfTheirPlanet)
 {
     const auto isOn = [](Point centre, double radius) {
