@@ -5,6 +5,7 @@
 #include "engine/WebPages.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <variant>
 
@@ -76,6 +77,8 @@ public:
     // window.
     virtual double advance(char32_t character, bool bold) = 0;
     virtual Glyph glyph(char32_t character, GlyphStyle style) = 0;
+    // The glyphs are likely to be asked for soon: they may be made ahead, on other threads.
+    virtual void prefetch(std::span<const char32_t> /*characters*/, GlyphStyle /*style*/) {}
 };
 
 class Graphics {

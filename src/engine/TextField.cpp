@@ -85,6 +85,30 @@ void TextField::layOut()
         size_.x = textSize_.x;
     }
     spriteDensity_ = 0;
+    prefetchGlyphs();
+}
+
+// Fields are laid out when a scene is built and when their text changes, mostly some time before they are drawn.
+void TextField::prefetchGlyphs() const
+{
+    const double density = runtime().density;
+    std::u32string characters;
+    for (const auto& line : lines_) {
+        for (const auto& character : line.characters)
+            characters += character.code;
+    }
+    if (characters.empty() || density <= 0)
+        return;
+    auto& fonts = runtime().ports.fonts;
+    if (style_.outline > 0)
+        fonts.prefetch(characters, glyphStyleAt(density, style_.outline));
+    fonts.prefetch(characters, glyphStyleAt(density, 0));
+}
+
+GlyphStyle TextField::glyphStyleAt(double density, double outline) const
+{
+    return {style_.bold, std::max(1, static_cast<int>(std::lround(fittedSize_ * density))),
+            static_cast<int>(std::ceil(outline * density))};
 }
 
 void TextField::breakAt(double size)
@@ -98,8 +122,7 @@ void TextField::breakAt(double size)
 
 void TextField::addSprites(double density, double outline) const
 {
-    const GlyphStyle glyphStyle{style_.bold, std::max(1, static_cast<int>(std::lround(fittedSize_ * density))),
-                                static_cast<int>(std::ceil(outline * density))};
+    const GlyphStyle glyphStyle = glyphStyleAt(density, outline);
     double baseline = (size_.y - textSize_.y) * fractionOf(style_.verticalAlign) + fittedSize_ * kBaseline;
     for (const auto& line : lines_) {
         const double left = (size_.x - line.width) * fractionOf(style_.align);

@@ -2,6 +2,7 @@
 
 #include "engine/DisplayObject.h"
 #include "engine/Picture.h"
+#include "engine/Ports.h"
 #include "engine/TextLayout.h"
 
 namespace engine {
@@ -62,6 +63,8 @@ private:
     void layOut();
     void breakAt(double size);
     void addSprites(double density, double outline) const;
+    void prefetchGlyphs() const;
+    GlyphStyle glyphStyleAt(double density, double outline) const;
 
     Point size_;
     TextStyle style_;

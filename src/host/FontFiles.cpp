@@ -9,6 +9,7 @@
 #include FT_STROKER_H
 
 #include <algorithm>
+#include <atomic>
 
 namespace host {
 
@@ -24,6 +25,10 @@ constexpr FT_Fixed kPixel = 64;
 constexpr int kRim = 1;
 // Resizing the window asks for every glyph at many sizes.
 constexpr std::size_t kMaxCachedGlyphs = 3000;
+// Enough for a dialog's glyphs within a frame or two, and few enough to leave the drawing its threads.
+constexpr unsigned kMostMakers = 3;
+// Glyphs made ahead that nobody has asked for yet join the others when there are more than this.
+constexpr std::size_t kMostWaitingOrders = 256;
 
 Library startFreeType()
 {
@@ -98,7 +103,23 @@ struct FontFiles::Faces {
     Face bold;
 };
 
-FontFiles::FontFiles(const AssetFolder& assets) : faces_(std::make_unique<Faces>(assets)) {}
+FontFiles::FontFiles(const AssetFolder& assets) : faces_(std::make_unique<Faces>(assets))
+{
+    const unsigned makers = std::clamp(std::thread::hardware_concurrency() / 4, 1U, kMostMakers);
+    for (unsigned count = 0; count < makers; ++count) {
+        makers_.emplace_back([this, faces = std::make_shared<Faces>(assets)](const std::stop_token& stop) {
+            std::unique_lock lock{mutex_};
+            while (ordersWait_.wait(lock, stop, [this] { return !orders_.empty(); })) {
+                const auto order = std::move(orders_.front());
+                orders_.pop_front();
+                lock.unlock();
+                if (!order->isTaken.exchange(true))
+                    order->made.set_value(rasterise(*faces, std::get<0>(order->key), order->style));
+                lock.lock();
+            }
+        });
+    }
+}
 
 FontFiles::~FontFiles() = default;
 
@@ -117,17 +138,64 @@ double FontFiles::advance(char32_t character, bool bold)
 
 engine::Glyph FontFiles::glyph(char32_t character, engine::GlyphStyle style)
 {
-    const std::tuple key{character, style.bold, style.pixelSize, style.outline};
+    const Key key{character, style.bold, style.pixelSize, style.outline};
     if (const auto found = glyphs_.find(key); found != glyphs_.end())
         return found->second;
-    if (glyphs_.size() >= kMaxCachedGlyphs)
-        std::erase_if(glyphs_, [](const auto& entry) { return entry.second.picture.use_count() <= 1; });
-    return glyphs_[key] = rasterise(character, style);
+    auto glyph = [&] {
+        const auto ordered = ordered_.find(key);
+        if (ordered == ordered_.end())
+            return rasterise(*faces_, character, style);
+        auto [order, made] = std::move(ordered->second);
+        ordered_.erase(ordered);
+        if (!order->isTaken.exchange(true))
+            return rasterise(*faces_, character, style);
+        return made.get();
+    }();
+    keep(key, glyph);
+    return glyph;
 }
 
-engine::Glyph FontFiles::rasterise(char32_t character, engine::GlyphStyle style) const
+void FontFiles::prefetch(std::span<const char32_t> characters, engine::GlyphStyle style)
 {
-    auto* face = faces_->get(style.bold);
+    if (makers_.empty())
+        return;
+    std::vector<std::shared_ptr<Order>> orders;
+    for (const char32_t character : characters) {
+        const Key key{character, style.bold, style.pixelSize, style.outline};
+        if (character == U' ' || glyphs_.contains(key) || ordered_.contains(key))
+            continue;
+        auto order = std::make_shared<Order>(key, style);
+        ordered_.emplace(key, std::pair{order, order->made.get_future()});
+        orders.push_back(std::move(order));
+    }
+    if (orders.empty())
+        return;
+    if (ordered_.size() > kMostWaitingOrders) {
+        for (auto entry = ordered_.begin(); entry != ordered_.end();) {
+            auto& made = entry->second.second;
+            if (made.wait_for(std::chrono::seconds{0}) != std::future_status::ready) {
+                ++entry;
+                continue;
+            }
+            keep(entry->first, made.get());
+            entry = ordered_.erase(entry);
+        }
+    }
+    const std::lock_guard lock{mutex_};
+    std::ranges::move(orders, std::back_inserter(orders_));
+    ordersWait_.notify_all();
+}
+
+void FontFiles::keep(const Key& key, engine::Glyph glyph)
+{
+    if (glyphs_.size() >= kMaxCachedGlyphs)
+        std::erase_if(glyphs_, [](const auto& entry) { return entry.second.picture.use_count() <= 1; });
+    glyphs_[key] = std::move(glyph);
+}
+
+engine::Glyph FontFiles::rasterise(const Faces& faces, char32_t character, engine::GlyphStyle style)
+{
+    auto* face = faces.get(style.bold);
     FT_Glyph loaded = nullptr;
     if (style.pixelSize <= 0 || FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(style.pixelSize)) != 0 ||
         FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
