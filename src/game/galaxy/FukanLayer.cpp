@@ -53,13 +53,19 @@ void FukanLayer::setView3D(int groupNo, bool sameReset)
 void FukanLayer::startWorld(int groupNo)
 {
     galaxyBackdrop_.gotoAndStop(WorldLayout::of(groupNo).backdropLabel);
+    prepareWorld(groupNo);
+    auto& world = worlds_[groupNo];
+    viewLayerNo_ = lastStartedNo_ = groupNo;
+    addChild(world);
+    world->_start();
+}
+
+void FukanLayer::prepareWorld(int groupNo)
+{
     WorldObserver& observer = *this;
     auto& world = worlds_[groupNo];
     if (!world)
         world = groupNo == 1 ? engine::make<GalaxyWorld1>(observer) : engine::make<GalaxyWorld>(groupNo, observer);
-    viewLayerNo_ = lastStartedNo_ = groupNo;
-    addChild(world);
-    world->_start();
 }
 
 void FukanLayer::toSetDirectPlanet(int groupNo, int planetNo)

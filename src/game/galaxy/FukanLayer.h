@@ -22,6 +22,8 @@ public:
     // Showing the galaxy that is already shown only returns it to its default view, unless `sameReset` is false.
     void setView(int groupNo) { setView3D(groupNo); }
     void setView3D(int groupNo, bool sameReset = true);
+    // Makes the galaxy's world, if it has not been made, without showing it: that takes a frame of its own.
+    void prepareWorld(int groupNo);
     // Starts the galaxy's world anew and centres the planet, which keeps its crumb for as long as it stays selected.
     void toSetDirectPlanet(int groupNo, int planetNo);
     // Brings the pictures of every world in line with the saved game.

@@ -10,8 +10,9 @@
 namespace velmora {
 namespace {
 
-// The frame on which the cover hides the switch.
+// The frame on which the cover hides the switch, and an earlier one on which it is already closed.
 constexpr int kCoveredFrame = 30;
+constexpr int kPreparingFrame = 20;
 
 struct MiniaturePlace {
     int groupNo;
@@ -122,6 +123,9 @@ void ViewSwitch::play_loop()
     if (inOverview_)
         overview_->renderer_loop();
 
+    // A new world takes a frame of its own, so that the arrival does not also make it.
+    if (journey_ == Journey::IntoGalaxy && blackoutMC_.currentFrame() == kPreparingFrame)
+        fukanLayer_->prepareWorld(callLayerNo_);
     if (isSwitching() && blackoutMC_.currentFrame() >= kCoveredFrame)
         arrive();
     if (blackoutMC_.visible && blackoutMC_.isOnLastFrame()) {

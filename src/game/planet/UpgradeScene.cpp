@@ -135,6 +135,7 @@ void UpgradeScene::play_loop()
     glow_.aura_loop(planet);
     menu_.play_loop(planet);
     walkers_.walker_loop();
+    walkers_.makeSpares();
     resident_.play_loop();
     breadcrumbs_.breadcrumb_loop();
     stardust_.play_loop();

@@ -118,7 +118,6 @@ void Walkers::setViewAliens(int count)
 
 void Walkers::walker_loop()
 {
-    makeSpares();
     for (const auto& walker : walkers_) {
         walker.clip->setPosition(placeOf(walker));
         walker.clip->rotation = std::remainder(walker.clip->rotation + walker.mySpeed, 360);

@@ -19,6 +19,8 @@ public:
     // The planets whose walkers to make ahead; none stands for no planet.
     void expect(std::initializer_list<const PlanetData*> planets);
     void walker_loop();
+    // Makes a few of the walkers that `expect` asks for.
+    void makeSpares();
 
 private:
     struct Walker {
@@ -29,7 +31,6 @@ private:
 
     void setAliens(const PlanetData& planet);
     std::shared_ptr<engine::Clip> takeWalker(const std::string& symbol);
-    void makeSpares();
     void setViewAliens(int count);
     engine::Point placeOf(const Walker& walker) const;
 
