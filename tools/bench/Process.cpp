@@ -1,19 +1,25 @@
 #include "bench/Process.h"
 
-#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
-#include <fstream>
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
 #include <string>
 
 namespace bench {
 namespace {
 
 constexpr double kMegabyte = 1e6;
+// Each block that `new` hands out is preceded by its size, in a header that keeps the block's alignment.
+constexpr std::size_t kHeader = alignof(std::max_align_t);
+
+std::atomic<std::int64_t> bytesInUse = 0;
 
 double peakOf(const rusage& usage)
 {
@@ -23,15 +29,9 @@ double peakOf(const rusage& usage)
 
 }  // namespace
 
-double residentMegabytes()
+double megabytesInUse()
 {
-    // Freed blocks that the allocator happens to hold are no growth.
-    malloc_trim(0);
-    long total = 0;
-    long resident = 0;
-    if (!(std::ifstream{"/proc/self/statm"} >> total >> resident))
-        throw std::runtime_error{"cannot read the size of the process"};
-    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / kMegabyte;
+    return static_cast<double>(bytesInUse.load(std::memory_order_relaxed)) / kMegabyte;
 }
 
 double peakMegabytes()
@@ -57,3 +57,30 @@ ChildCost runSelf(const char* argument)
 }
 
 }  // namespace bench
+
+// The game's own allocations are counted, and not those of the libraries beneath it: the graphics driver's and the
+// allocator's own holdings move with the timing of their threads, and would hide a small leak.
+void* operator new(std::size_t size)
+{
+    auto* block = static_cast<std::byte*>(std::malloc(size + bench::kHeader));
+    if (!block)
+        throw std::bad_alloc{};
+    *reinterpret_cast<std::size_t*>(block) = size;
+    bench::bytesInUse.fetch_add(static_cast<std::int64_t>(size), std::memory_order_relaxed);
+    return block + bench::kHeader;
+}
+
+void operator delete(void* pointer) noexcept
+{
+    if (!pointer)
+        return;
+    auto* block = static_cast<std::byte*>(pointer) - bench::kHeader;
+    bench::bytesInUse.fetch_sub(static_cast<std::int64_t>(*reinterpret_cast<std::size_t*>(block)),
+                                std::memory_order_relaxed);
+    std::free(block);
+}
+
+void operator delete(void* pointer, std::size_t /*size*/) noexcept
+{
+    operator delete(pointer);
+}

@@ -14,7 +14,9 @@ private:
     Clock::time_point start_ = Clock::now();
 };
 
-double residentMegabytes();
+// What the allocator has handed out and not had back. Unlike the resident size, it does not move with what the
+// allocator keeps in hand, nor with pages that the kernel has not yet reclaimed.
+double megabytesInUse();
 double peakMegabytes();
 
 struct ChildCost {

@@ -6,6 +6,7 @@
 #include "system/Services.h"
 
 #include <array>
+#include <vector>
 
 namespace bench {
 namespace {
@@ -264,7 +265,7 @@ void visitEveryScreen(Player& player)
     playOpening(player);
 }
 
-double growthOverSceneChanges(Player& player)
+double growthOverSceneChanges(Player& player, double leak)
 {
     constexpr int kChanges = 200;
     constexpr int kChangesPerRound = 8;
@@ -287,10 +288,15 @@ double growthOverSceneChanges(Player& player)
     player.awaitScene("GameScene");
     player.frames(kStay);
     playRound();
-    const double before = residentMegabytes();
-    for (int changes = 0; changes < kChanges; changes += kChangesPerRound)
+    std::vector<std::vector<char>> leaked;
+    const auto leakBytes = static_cast<std::size_t>(leak * 1e6 / (kChanges / kChangesPerRound));
+    const double before = megabytesInUse();
+    for (int changes = 0; changes < kChanges; changes += kChangesPerRound) {
         playRound();
-    return residentMegabytes() - before;
+        if (leakBytes > 0)
+            leaked.emplace_back(leakBytes, 'x');
+    }
+    return megabytesInUse() - before;
 }
 
 }  // namespace bench

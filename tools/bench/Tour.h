@@ -9,7 +9,8 @@ class Player;
 void launchComplete(Player& player);
 // Every screen in its busy states, and every dialog. What a complete save has left behind is played on earlier ones.
 void visitEveryScreen(Player& player);
-// By how many megabytes the process grows in 200 scene changes, after a first round through the same scenes.
-double growthOverSceneChanges(Player& player);
+// By how many megabytes the memory in use grows in 200 scene changes, after a first round through the same scenes.
+// `leak` megabytes are kept back over the way, as a fault would, to show that the figure sees them.
+double growthOverSceneChanges(Player& player, double leak = 0);
 
 }  // namespace bench

@@ -9,6 +9,9 @@ namespace {
 // Two figures need a process in which nothing has run before, so the bench starts itself with these.
 constexpr const char* kBareOnly = "--bare";
 constexpr const char* kLaunchOnly = "--launch";
+// Plays the scene changes twice, the second time with a leak, and tells whether the growth figure sees it.
+constexpr const char* kLeakCheck = "--leak-check";
+constexpr double kLeak = 1;
 
 bool measureAll()
 {
@@ -23,6 +26,18 @@ bool measureAll()
     figures.growth = bench::growthOverSceneChanges(player);
     figures.memoryAboveBare = bench::peakMegabytes() - bareMemory;
     return bench::report(figures, std::cout);
+}
+
+bool checkGrowthFigure()
+{
+    bench::Player player;
+    // As in a whole run, the caches have filled before the figure is taken.
+    bench::growthOverSceneChanges(player);
+    const double sound = bench::growthOverSceneChanges(player);
+    const double leaking = bench::growthOverSceneChanges(player, kLeak);
+    std::cout << "growth in 200 scene changes: " << sound << " MB; with a leak of " << kLeak << " MB: " << leaking
+              << " MB\n";
+    return leaking - sound >= kLeak * 0.9 && leaking >= kLeak;
 }
 
 void drawFirstFrame(bench::Player& player)
@@ -40,13 +55,15 @@ try {
     if (argc == 1)
         return measureAll() ? EXIT_SUCCESS : EXIT_FAILURE;
     const std::string_view mode = argc == 2 ? argv[1] : "";
+    if (mode == kLeakCheck)
+        return checkGrowthFigure() ? EXIT_SUCCESS : EXIT_FAILURE;
     bench::Player player;
     if (mode == kBareOnly)
         player.drawBare();
     else if (mode == kLaunchOnly)
         drawFirstFrame(player);
     else
-        throw std::runtime_error{"usage: velmora-bench"};
+        throw std::runtime_error{"usage: velmora-bench [--leak-check]"};
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::cerr << "velmora-bench: " << error.what() << '\n';
