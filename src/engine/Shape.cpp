@@ -3,10 +3,29 @@
 #include "engine/Polygon.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace engine {
 namespace {
+
+// Symbols draw the same outlines again each time a clip is made, and cutting one into triangles takes long.
+std::vector<std::uint32_t> trianglesOf(const Outline& outline)
+{
+    constexpr std::size_t kMostRemembered = 1024;
+    const auto before = [](const Outline& a, const Outline& b) {
+        return std::ranges::lexicographical_compare(
+            a, b, [](Point p, Point q) { return std::tie(p.x, p.y) < std::tie(q.x, q.y); });
+    };
+    static std::map<Outline, std::vector<std::uint32_t>, decltype(before)> cut{before};
+    if (const auto found = cut.find(outline); found != cut.end())
+        return found->second;
+    if (cut.size() >= kMostRemembered)
+        cut.clear();
+    return cut[outline] = triangulate(outline);
+}
 
 // Appends the points of an elliptic arc that runs clockwise over a quarter turn.
 void addQuarter(Outline& outline, Point centre, Point radius, double startDegrees)
@@ -95,6 +114,20 @@ Outline ellipseOutline(const Rect& rect)
 
 Gradient::Gradient(Kind kind, const std::vector<Stop>& stops)
 {
+    // Symbols use a handful of gradients many times over, and a picture never changes, so each is made once.
+    using Key = std::pair<Kind, std::vector<std::array<double, 5>>>;
+    static std::map<Key, Picture> made;
+    Key key{kind, {}};
+    for (const auto& [position, color] : stops)
+        key.second.push_back({position, color.r, color.g, color.b, color.a});
+    auto& picture = made[std::move(key)];
+    if (!picture)
+        picture = paint(kind, stops);
+    picture_ = picture;
+}
+
+Picture Gradient::paint(Kind kind, const std::vector<Stop>& stops)
+{
     constexpr int kSteps = 64;
     Pixels pixels{kSteps, kind == Kind::Linear ? 1 : kSteps};
     for (int y = 0; y < pixels.height; ++y) {
@@ -107,7 +140,7 @@ Gradient::Gradient(Kind kind, const std::vector<Stop>& stops)
                 *channel++ = static_cast<std::uint8_t>(std::lround(value * color.a * 255));
         }
     }
-    picture_ = makePicture(std::move(pixels), 1, true);
+    return makePicture(std::move(pixels), 1, true);
 }
 
 Matrix Gradient::boxMatrix(const Rect& box, double degrees)
@@ -137,7 +170,7 @@ void Shape::fill(Outline outline, Color fillColor)
     const double area = signedArea(outline);
     if (area < 0)
         std::ranges::reverse(outline);
-    auto triangles = area == 0 ? std::vector<std::uint32_t>{} : triangulate(outline);
+    auto triangles = area == 0 ? std::vector<std::uint32_t>{} : trianglesOf(outline);
     parts_.push_back({.points = std::move(outline), .color = fillColor, .triangles = std::move(triangles)});
 }
 

@@ -27,6 +27,8 @@ public:
     const Picture& picture() const { return picture_; }
 
 private:
+    static Picture paint(Kind kind, const std::vector<Stop>& stops);
+
     Picture picture_;
 };
 

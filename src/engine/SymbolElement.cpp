@@ -70,24 +70,35 @@ std::vector<SymbolElement> SymbolElement::children() const
     return elements;
 }
 
-std::optional<std::string> SymbolElement::text(std::string_view attribute)
+std::optional<std::string_view> SymbolElement::read(std::string_view attribute)
 {
     for (const auto candidate : node_.attributes()) {
         // Most attributes that are asked for are absent, and the first letter settles that without measuring the name.
         if (const char* name = candidate.name(); *name == attribute.front() && name == attribute) {
             read_.push_back(candidate);
-            return filledIn(candidate.value());
+            return candidate.value();
         }
     }
     return std::nullopt;
 }
 
+std::optional<std::string> SymbolElement::text(std::string_view attribute)
+{
+    const auto value = read(attribute);
+    return value ? std::optional{filledIn(std::string{*value})} : std::nullopt;
+}
+
 std::optional<double> SymbolElement::number(std::string_view attribute)
 {
-    const auto value = text(attribute);
-    if (!value)
+    const auto raw = read(attribute);
+    if (!raw)
         return std::nullopt;
-    const auto numbers = parseNumbers(*value);
+    // Most are one plain number, which needs no copy.
+    double plain = 0;
+    const char* end = raw->data() + raw->size();
+    if (const auto [stop, error] = std::from_chars(raw->data(), end, plain); error == std::errc{} && stop == end)
+        return plain;
+    const auto numbers = parseNumbers(filledIn(std::string{*raw}));
     if (numbers.size() != 1)
         fail(std::string{attribute} + " needs one number");
     return numbers.front();

@@ -44,6 +44,8 @@ public:
     [[noreturn]] void fail(const std::string& what) const;
 
 private:
+    // The attribute's value as the file has it, noted as read.
+    std::optional<std::string_view> read(std::string_view attribute);
     std::string filledIn(std::string value) const;
 
     pugi::xml_node node_;
