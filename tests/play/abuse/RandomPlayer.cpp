@@ -265,28 +265,51 @@ void RandomPlayer::findPlanet()
     tapUntilIn("UpgradeScene", {"back_btn", "selectMC", "t_next_btn"});
 }
 
-// Like a patient person: answers whatever is in the way, or else takes the first of the ways that is open.
-void RandomPlayer::tapUntilIn(std::string_view scene, const std::vector<std::string_view>& ways)
+void RandomPlayer::tapUntilIn(std::string_view scene, const std::vector<Way>& ways)
 {
     constexpr int kMostTurns = 250;
-    constexpr int kFramesPerTurn = 12;
-    std::vector<std::string_view> paths{"close_btn", "ok_btn", "deny_btn", "skip_btn", "tapAlpha", "LetsMovie"};
-    paths.insert(paths.end(), ways.begin(), ways.end());
+    const auto isThere = [&] { return game_.scene() == scene && !sceneController().isCurtainShown(); };
+    if (!tapUntil(isThere, ways, kMostTurns, kMostTurns))
+        throw std::runtime_error{"no taps lead to " + std::string{scene} + " from " + game_.scene().value_or("?")};
+}
 
-    for (int turn = 0; game_.scene() != scene || sceneController().isCurtainShown(); ++turn) {
-        if (turn == kMostTurns)
-            throw std::runtime_error{"no taps lead to " + std::string{scene} + " from " + game_.scene().value_or("?")};
+// Like a patient person: answers whatever is in the way, or else takes the first of the ways that is open or waits
+// where a way says so. It gives up after `mostTurns`, or after `mostIdleTurns` in a row with nothing to do; true if it
+// got there.
+bool RandomPlayer::tapUntil(const std::function<bool()>& isThere, const std::vector<Way>& ways, int mostTurns,
+                            int mostIdleTurns)
+{
+    constexpr int kFramesPerTurn = 12;
+    static constexpr std::array<std::string_view, 6> kAnswers{"close_btn", "ok_btn",   "deny_btn",
+                                                              "skip_btn",  "tapAlpha", "LetsMovie"};
+    for (int turn = 0, idleTurns = 0;; ++turn) {
         const auto survey = look();
-        for (const auto path : paths) {
-            const auto sighting = survey.find(path);
-            if (const auto control = sighting ? controlAt(*sighting) : std::nullopt; control && !control->isCovered) {
-                note(control->path);
-                tap(control->point);
-                break;
-            }
+        if (isThere())
+            return true;
+        if (turn == mostTurns || idleTurns == mostIdleTurns)
+            return false;
+        bool isBusy = std::ranges::any_of(kAnswers, [&](std::string_view path) { return tapOpen(survey, path); });
+        for (auto way = ways.begin(); !isBusy && way != ways.end(); ++way) {
+            if (survey.find(way->in))
+                isBusy = way->control.empty() || tapOpen(survey, way->control);
         }
+        idleTurns = isBusy || sceneController().isCurtainShown() ? 0 : idleTurns + 1;
         step(kFramesPerTurn);
     }
+}
+
+// Taps the control if it is shown and nothing covers it.
+bool RandomPlayer::tapOpen(const drive::Survey& survey, std::string_view path)
+{
+    const auto sighting = survey.find(path);
+    if (!sighting)
+        return false;
+    const auto control = controlAt(*sighting);
+    if (!control || control->isCovered)
+        return false;
+    note(control->path);
+    tap(control->point);
+    return true;
 }
 
 drive::Survey RandomPlayer::look()

@@ -5,6 +5,7 @@
 #include "play/abuse/Chance.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -39,6 +40,15 @@ private:
         engine::Point point;
         bool isCovered;
     };
+    // A step towards somewhere: while `in` is shown, to tap `control` if it is open, or, with no control, to wait.
+    struct Way {
+        Way(const char* control) : in(control), control(control) {}
+        Way(const char* in, std::string_view control) : in(in), control(control) {}
+        static Way waitIn(const char* view) { return {view, {}}; }
+
+        std::string_view in;
+        std::string_view control;
+    };
 
     void act();
     void tapControl();
@@ -66,7 +76,9 @@ private:
     void step(int frames);
     void audit();
 
-    void tapUntilIn(std::string_view scene, const std::vector<std::string_view>& ways);
+    void tapUntilIn(std::string_view scene, const std::vector<Way>& ways);
+    bool tapUntil(const std::function<bool()>& isThere, const std::vector<Way>& ways, int mostTurns, int mostIdleTurns);
+    bool tapOpen(const drive::Survey& survey, std::string_view path);
     drive::Survey look();
     std::optional<Control> controlAt(const drive::Sighting& sighting);
     std::vector<Control> controls();
