@@ -1,5 +1,7 @@
 #include "play/abuse/RandomPlayer.h"
 
+#include "data/Pro.h"
+#include "data/Savedata.h"
 #include "engine/Container.h"
 #include "engine/Viewport.h"
 #include "system/Services.h"
@@ -82,7 +84,7 @@ void RandomPlayer::act()
         void (RandomPlayer::*perform)();
     };
     static constexpr std::array kActs{
-        Act{"tap a control", 540, &RandomPlayer::tapControl},
+        Act{"tap a control", 536, &RandomPlayer::tapControl},
         Act{"tap anywhere", 90, &RandomPlayer::tapAnywhere},
         Act{"double tap", 100, &RandomPlayer::doubleTap},
         Act{"drum", 15, &RandomPlayer::drum},
@@ -98,6 +100,7 @@ void RandomPlayer::act()
         Act{"clock back", 8, &RandomPlayer::setClockBack},
         Act{"kill", 3, &RandomPlayer::kill},
         Act{"quit", 1, &RandomPlayer::quit},
+        Act{"seek a place not yet seen", 4, &RandomPlayer::seek},
     };
     int lot = chance_.between(1, 1000);
     for (const auto& [name, perMille, perform] : kActs) {
@@ -258,6 +261,61 @@ void RandomPlayer::audit()
     auditor_.audit(savedata());
 }
 
+// Now and then one of the places that chance alone may miss and that it has not yet seen, the way a patient person
+// gets there. It may not arrive, with a dialog in the way, say: it tries again later.
+void RandomPlayer::seek()
+{
+    constexpr int kMostTurns = 60;
+    constexpr int kMostIdleTurns = 6;
+    struct Seeking {
+        std::string_view place;
+        bool (*isWithinReach)(const Savedata& save);
+        double millisecondsToPass;  // before it sets out
+        std::vector<Way> ways;
+    };
+    static const std::array kSeekings{
+        // The UFO comes five minutes after the launch or after it was last caught, and into the solar system at once.
+        Seeking{"Ufo_pop",
+                [](const Savedata&) { return true; },
+                300'000,
+                {"ufo", Way::waitIn("solar_system"), "MiniLayer1", "fukan_btn", "back_btn", "start_btn"}},
+        // The overview finds a galaxy once its special planet has come alive.
+        Seeking{"Galaxy_pop",
+                [](const Savedata& save) {
+                    for (int galaxy = 1; galaxy <= Pro::GROUP_NUM; ++galaxy) {
+                        if (save.getSpPlanetLv(galaxy) > 0 && !save.getFindGalaxyFlg(galaxy))
+                            return true;
+                    }
+                    return false;
+                },
+                0,
+                {"NewGalaxyMC", "fukan_btn", "back_btn", "start_btn"}},
+        // Only a whole universe has the black hole's galaxy.
+        Seeking{"group4",
+                [](const Savedata& save) { return save.getFindGalaxyFlg(Pro::GROUP_NUM); },
+                0,
+                {"MiniLayer4", "fukan_btn", "back_btn", "start_btn"}},
+        // A jewel every so many taps, and a level every few jewels.
+        Seeking{"DiamondLvup_pop",
+                [](const Savedata& save) { return save.hasNextDiamondLv(save.getDiamondLv()); },
+                0,
+                {"tapArea", "saikutsu_btn", "back_btn", "start_btn"}},
+    };
+
+    std::vector<const Seeking*> unseen;
+    for (const auto& seeking : kSeekings) {
+        if (tally_.visits.at(seeking.place) == 0 && seeking.isWithinReach(savedata()))
+            unseen.push_back(&seeking);
+    }
+    if (unseen.empty())
+        return;
+    const auto* seeking = chance_.among(unseen);
+    note("seek " + std::string{seeking->place});
+    if (seeking->millisecondsToPass > 0)
+        game_.skip(seeking->millisecondsToPass);
+    tapUntil([&] { return inSight_.contains(seeking->place); }, seeking->ways, kMostTurns, kMostIdleTurns);
+}
+
 void RandomPlayer::findPlanet()
 {
     note("find the way");
@@ -304,7 +362,10 @@ bool RandomPlayer::tapOpen(const drive::Survey& survey, std::string_view path)
     const auto sighting = survey.find(path);
     if (!sighting)
         return false;
-    const auto control = controlAt(*sighting);
+    auto control = controlAt(*sighting);
+    // A picture that takes no touches itself, such as a badge, lets them through to the 3D scene beneath it.
+    if (!control)
+        control = controlAt({.path = sighting->path, .bounds = sighting->bounds});
     if (!control || control->isCovered)
         return false;
     note(control->path);

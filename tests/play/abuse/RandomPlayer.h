@@ -67,6 +67,7 @@ private:
     void setClockBack();
     void kill();
     void quit();
+    void seek();
 
     void suspendFor(int seconds);
     void relaunch();
