@@ -1,6 +1,7 @@
 #include "host/FontFiles.h"
 
 #include "host/AssetFolder.h"
+#include "host/Files.h"
 #include "host/Owned.h"
 
 #include <ft2build.h>
@@ -38,11 +39,21 @@ Library startFreeType()
     return Library{library};
 }
 
-Face openFace(const Library& library, const std::filesystem::path& file)
+// The whole file, which every thread's faces share, so that it lies in memory once.
+std::shared_ptr<const std::string> readFont(const std::filesystem::path& file)
+{
+    auto bytes = readFile(file);
+    if (!bytes)
+        throw std::runtime_error{"cannot read the font " + file.string()};
+    return std::make_shared<const std::string>(std::move(*bytes));
+}
+
+Face openFace(const Library& library, const std::string& bytes)
 {
     FT_Face face = nullptr;
-    if (FT_New_Face(library.get(), file.c_str(), 0, &face) != 0)
-        throw std::runtime_error{"cannot read the font " + file.string()};
+    if (FT_New_Memory_Face(library.get(), reinterpret_cast<const FT_Byte*>(bytes.data()),
+                           static_cast<FT_Long>(bytes.size()), 0, &face) != 0)
+        throw std::runtime_error{"cannot read a font"};
     return Face{face};
 }
 
@@ -73,41 +84,57 @@ void grow(GlyphImage& image, int pixels)
     convert(image, [&](FT_Glyph* glyph) { FT_Glyph_StrokeBorder(glyph, stroker, /*inside=*/0, /*destroy=*/1); });
 }
 
+// A glyph is white, so it keeps only its coverage, a quarter of its pixels, until it is drawn.
 engine::Glyph glyphFrom(const FT_BitmapGlyphRec& rendered)
 {
     const auto width = static_cast<int>(rendered.bitmap.width);
     const auto height = static_cast<int>(rendered.bitmap.rows);
     if (width == 0 || height == 0)
         return {};
-    engine::Pixels pixels{width + 2 * kRim, height + 2 * kRim};
+    const int outerWidth = width + 2 * kRim;
+    const int outerHeight = height + 2 * kRim;
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(outerWidth) * outerHeight);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const auto coverage = rendered.bitmap.buffer[y * rendered.bitmap.pitch + x];
-            std::fill_n(pixels.at(x + kRim, y + kRim), engine::Pixels::kChannels, coverage);
-        }
+        const auto* row = rendered.bitmap.buffer + static_cast<std::ptrdiff_t>(y) * rendered.bitmap.pitch;
+        std::copy_n(row, width, coverage.begin() + static_cast<std::ptrdiff_t>(y + kRim) * outerWidth + kRim);
     }
-    return {engine::makePicture(std::move(pixels)), {rendered.left - kRim, -rendered.top - kRim}};
+    auto image = std::make_shared<engine::Image>();
+    image->width = image->pixelWidth = outerWidth;
+    image->height = image->pixelHeight = outerHeight;
+    image->pixels = [coverage = std::move(coverage), outerWidth, outerHeight] {
+        engine::Pixels pixels{outerWidth, outerHeight};
+        for (std::size_t i = 0; i < coverage.size(); ++i)
+            std::fill_n(pixels.rgba.begin() + static_cast<std::ptrdiff_t>(i * engine::Pixels::kChannels),
+                        engine::Pixels::kChannels, coverage[i]);
+        return pixels;
+    };
+    return {std::move(image), {rendered.left - kRim, -rendered.top - kRim}};
 }
 
 }  // namespace
 
 struct FontFiles::Faces {
-    explicit Faces(const AssetFolder& assets)
-        : regular(openFace(library, assets.fontFile(false))), bold(openFace(library, assets.fontFile(true)))
+    using Files = std::pair<std::shared_ptr<const std::string>, std::shared_ptr<const std::string>>;
+
+    explicit Faces(Files files)
+        : files(std::move(files)), regular(openFace(library, *this->files.first)),
+          bold(openFace(library, *this->files.second))
     {
     }
     FT_Face get(bool isBold) const { return (isBold ? bold : regular).get(); }
 
+    Files files;  // first, for the faces read from them
     Library library = startFreeType();
     Face regular;
     Face bold;
 };
 
-FontFiles::FontFiles(const AssetFolder& assets) : faces_(std::make_unique<Faces>(assets))
+FontFiles::FontFiles(const AssetFolder& assets)
+    : faces_(std::make_unique<Faces>(Faces::Files{readFont(assets.fontFile(false)), readFont(assets.fontFile(true))}))
 {
     const unsigned makers = std::clamp(std::thread::hardware_concurrency() / 4, 1U, kMostMakers);
     for (unsigned count = 0; count < makers; ++count) {
-        makers_.emplace_back([this, faces = std::make_shared<Faces>(assets)](const std::stop_token& stop) {
+        makers_.emplace_back([this, faces = std::make_shared<Faces>(faces_->files)](const std::stop_token& stop) {
             std::unique_lock lock{mutex_};
             while (ordersWait_.wait(lock, stop, [this] { return !orders_.empty(); })) {
                 const auto order = std::move(orders_.front());
