@@ -120,6 +120,7 @@ void FileStore::lock()
 
 void FileStore::load()
 {
+    known_.clear();
     auto file = readObject(folder_ / kFileName);
     auto copy = readObject(folder_ / kCopyName);
     if (file && !(copy && hasLostKeys(*file, *copy))) {
@@ -138,12 +139,18 @@ void FileStore::load()
 
 StoreValue FileStore::get(std::string_view key) const
 {
-    return valueAt(*values_, key);
+    if (const auto known = known_.find(key); known != known_.end())
+        return known->second;
+    return known_.emplace(key, valueAt(*values_, key)).first->second;
 }
 
+// A save sets every key, and most have not changed.
 void FileStore::set(std::string_view key, StoreValue value)
 {
-    (*values_)[key] = toJson(value);
+    if (const auto known = known_.find(key); known != known_.end() && known->second == value)
+        return;
+    const auto& stored = (*values_)[key] = toJson(value);
+    known_.insert_or_assign(std::string{key}, fromJson(stored));
 }
 
 void FileStore::flush()

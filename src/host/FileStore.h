@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <thread>
 
@@ -44,6 +45,8 @@ private:
     Durability durability_;
     std::optional<FileDescriptor> lock_;
     std::unique_ptr<nlohmann::json> values_;
+    // The values of the keys that have been read or set, as `values_` gives them back.
+    mutable std::map<std::string, engine::StoreValue, std::less<>> known_;
     std::string flushed_;
     std::mutex mutex_;
     std::condition_variable_any copyWaits_;

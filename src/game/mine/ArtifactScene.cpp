@@ -88,6 +88,7 @@ void ArtifactScene::play_loop()
 {
     stardust_.play_loop();
     miners_.play_loop();
+    floor_.pickup_loop();
     breadcrumbs_.breadcrumb_loop();
     talk_.play_loop();
 }

@@ -15,6 +15,8 @@ constexpr int kFloorTop = 680;
 constexpr int kFloorBottom = 840;
 // How far from its centre a jewel takes touches.
 constexpr double kJewelReach = 36;
+// As many as a swipe across the floor takes between two frames.
+constexpr int kFreePickups = 3;
 
 }  // namespace
 
@@ -77,11 +79,27 @@ void JewelFloor::collect(Jewel& jewel)
 {
     if (jewel.isFlying())
         return;
-    pickupContainer_.add<JewelPickup>(jewel.toStage(), counter_.toStage());
+    auto pickup = freePickup();
+    if (!pickup)
+        pickup = pickups_.emplace_back(engine::make<JewelPickup>());
+    pickupContainer_.addChild(pickup);
+    pickup->fly(jewel.toStage(), counter_.toStage());
     myClickManager().removeEventListener(jewel);
     std::erase(jwArray_, &jewel);
     jewel.removeFromParent();
     onCollected_();
+}
+
+std::shared_ptr<JewelPickup> JewelFloor::freePickup() const
+{
+    const auto free = std::ranges::find(pickups_, nullptr, &JewelPickup::parent);
+    return free == pickups_.end() ? nullptr : *free;
+}
+
+void JewelFloor::pickup_loop()
+{
+    if (std::ranges::count(pickups_, nullptr, &JewelPickup::parent) < kFreePickups)
+        pickups_.push_back(engine::make<JewelPickup>());
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 namespace velmora {
 
 class Jewel;
+class JewelPickup;
 
 // The jewels that wait on the mine's floor until a finger passes over them. One in flight counts as lying there, but
 // cannot be taken yet. Only their numbers last between visits, not their places.
@@ -21,11 +22,15 @@ public:
     JewelCounts counts() const;
     bool isFull() const { return jwArray_.size() >= MAX_EXIST_NUM; }
 
+    // Makes a glitter ahead now and then: making one takes longer than the rest of a swipe.
+    void pickup_loop();
+
 private:
     engine::Point randomPlace(int right) const;
     void putCrystal(int kind);
     Jewel& makeJewel(int kind);
     void collect(Jewel& jewel);
+    std::shared_ptr<JewelPickup> freePickup() const;
 
     engine::Clip& jewelContainer_;
     engine::Clip& pickupContainer_;
@@ -33,6 +38,7 @@ private:
     const engine::DisplayObject& counter_;
     std::function<void()> onCollected_;
     std::vector<Jewel*> jwArray_;
+    std::vector<std::shared_ptr<JewelPickup>> pickups_;  // a free one lies in no container
 };
 
 }  // namespace velmora

@@ -6,10 +6,13 @@
 namespace velmora {
 
 // What a collected jewel leaves behind: a glitter where it lay, and a crystal that flies into the header's counter.
-// It is only for show, and takes itself off when it has played.
+// It is only for show, and takes itself off when it has played; then it may fly again.
 class JewelPickup : public engine::Clip {
 public:
-    JewelPickup(engine::Point from, engine::Point counter);
+    // Stopped, until it flies.
+    JewelPickup();
+
+    void fly(engine::Point from, engine::Point counter);
 
 private:
     engine::Tween flight_;
