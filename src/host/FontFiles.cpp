@@ -5,12 +5,14 @@
 #include "host/Owned.h"
 
 #include <ft2build.h>
+#include <pthread.h>
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
 #include FT_STROKER_H
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 
 namespace host {
 
@@ -28,6 +30,10 @@ constexpr int kRim = 1;
 constexpr std::size_t kMaxCachedGlyphs = 3000;
 // Enough for a dialog's glyphs within a frame or two, and few enough to leave the drawing its threads.
 constexpr unsigned kMostMakers = 3;
+// Every instance, for a fork to hold back their threads.
+std::mutex forkGuard;
+std::vector<host::FontFiles*> everyFonts;
+
 // Glyphs made ahead that nobody has asked for yet join the others when there are more than this.
 constexpr std::size_t kMostWaitingOrders = 256;
 
@@ -137,18 +143,48 @@ FontFiles::FontFiles(const AssetFolder& assets)
         makers_.emplace_back([this, faces = std::make_shared<Faces>(faces_->files)](const std::stop_token& stop) {
             std::unique_lock lock{mutex_};
             while (ordersWait_.wait(lock, stop, [this] { return !orders_.empty(); })) {
-                const auto order = std::move(orders_.front());
+                auto order = std::move(orders_.front());
                 orders_.pop_front();
+                ++making_;
                 lock.unlock();
                 if (!order->isTaken.exchange(true))
                     order->made.set_value(rasterise(*faces, std::get<0>(order->key), order->style));
+                order.reset();
                 lock.lock();
+                --making_;
+                idle_.notify_all();
             }
         });
     }
+    static std::once_flag registered;
+    std::call_once(registered, [] { pthread_atfork(holdForFork, releaseAfterFork, releaseAfterFork); });
+    const std::lock_guard lock{forkGuard};
+    everyFonts.push_back(this);
 }
 
-FontFiles::~FontFiles() = default;
+FontFiles::~FontFiles()
+{
+    makers_.clear();
+    const std::lock_guard lock{forkGuard};
+    std::erase(everyFonts, this);
+}
+
+void FontFiles::holdForFork()
+{
+    forkGuard.lock();
+    for (auto* fonts : everyFonts) {
+        std::unique_lock lock{fonts->mutex_};
+        fonts->idle_.wait(lock, [fonts] { return fonts->making_ == 0; });
+        lock.release();
+    }
+}
+
+void FontFiles::releaseAfterFork()
+{
+    for (auto* fonts : everyFonts)
+        fonts->mutex_.unlock();
+    forkGuard.unlock();
+}
 
 bool FontFiles::has(char32_t character)
 {
