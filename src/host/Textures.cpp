@@ -8,7 +8,11 @@
 #include <bit>
 #include <cmath>
 #include <future>
+#include <mutex>
+#include <shared_mutex>
 #include <utility>
+
+#include <pthread.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -31,6 +35,8 @@ constexpr int kMaxAtlasArea = 272 * 272;
 constexpr std::ptrdiff_t kMaxDecoders = 4;
 // So many pixels of hidden pictures are decoded in a frame: about one backdrop.
 constexpr int kPixelsAhead = 2'000'000;
+// A hidden picture larger than this would make a long frame alone, so it is decoded beside the frames, one at a time.
+constexpr int kPixelsApart = kPixelsAhead / 2;
 constexpr std::size_t kMaxPages = 2;
 constexpr std::size_t kOwnBudget = std::size_t{48} << 20;
 
@@ -116,6 +122,18 @@ Pixels pixelsAtWidth(const Image& image, int width)
     return size.x < pixels.width ? reduced(pixels, size.x, size.y) : std::move(pixels);
 }
 
+// A fork waits until no picture is being decoded apart, so that the child inherits no lock that such a thread held (the
+// allocator's, say) and that nobody there would release.
+std::shared_mutex& decodingApart()
+{
+    static std::shared_mutex decoding;
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        pthread_atfork([] { decoding.lock(); }, [] { decoding.unlock(); }, [] { decoding.unlock(); });
+    });
+    return decoding;
+}
+
 // Left to itself the allocator learns to keep freed blocks of a picture's size, and the heap grows full of holes.
 void giveLargeBlocksBack()
 {
@@ -172,10 +190,18 @@ std::optional<glm::ivec2> Textures::Page::allocate(int width, int height)
     return glm::ivec2{shelf->used - width, shelf->top};
 }
 
+// A large hidden picture on its way.
+struct Textures::Ahead {
+    Upload upload;
+    std::future<void> prepared = {};
+};
+
 Textures::Textures()
 {
     giveLargeBlocksBack();
 }
+
+Textures::~Textures() = default;
 
 bool Textures::beginFrame(std::span<const Use> uses, double density)
 {
@@ -184,32 +210,85 @@ bool Textures::beginFrame(std::span<const Use> uses, double density)
     trimAtlas();
     ++frame_;
 
+    auto arrived = arrivedAhead();
     std::vector<Upload> missing;
     int pixelsAhead = 0;
     for (const auto& use : uses) {
         auto& entry = entries_[use.picture.get()];
         entry.lastFrame = frame_;
         const int width = widthNeeded(use, density);
-        if (entry.width >= width)
+        const auto isWideEnough = [&](const Upload& upload) {
+            return upload.picture == use.picture && upload.width >= width;
+        };
+        if (entry.width >= width || std::ranges::any_of(arrived, isWideEnough))
             continue;
+        const auto pixels = use.picture->pixelWidth * use.picture->pixelHeight;
+        if (const auto coming =
+                std::ranges::find_if(ahead_, [&](const Ahead& one) { return isWideEnough(one.upload); });
+            coming != ahead_.end()) {
+            // One that is shown cannot wait for the next frame.
+            if (!use.hidden) {
+                coming->prepared.get();
+                arrived.push_back(std::move(coming->upload));
+                ahead_.erase(coming);
+            }
+            continue;
+        }
         if (const auto known = std::ranges::find(missing, use.picture, &Upload::picture); known != missing.end())
             known->width = std::max(known->width, width);
-        else if (!use.hidden || pixelsAhead < kPixelsAhead) {
+        else if (use.hidden && pixels > kPixelsApart) {
+            if (ahead_.empty())
+                startAhead(use.picture, width);
+        } else if (!use.hidden || pixelsAhead < kPixelsAhead) {
             missing.push_back({use.picture, width});
-            pixelsAhead += use.picture->pixelWidth * use.picture->pixelHeight;
+            pixelsAhead += pixels;
         }
     }
     // The largest go first, so that the decoders end at about the same time.
     std::ranges::stable_sort(missing, std::greater{}, [](const Upload& one) { return one.picture->pixelHeight; });
     // Room is made first, so that the new pictures can take the memory of the old ones.
     std::size_t arriving = 0;
-    for (const auto& upload : missing) {
-        const auto size = sizeAtWidth({upload.picture->pixelWidth, upload.picture->pixelHeight}, upload.width);
-        arriving += suitsAtlas(*upload.picture, size) ? 0 : bytesWithLevels(size.x, size.y);
+    for (const auto& uploads : {std::span{missing}, std::span{arrived}}) {
+        for (const auto& upload : uploads) {
+            const auto size = sizeAtWidth({upload.picture->pixelWidth, upload.picture->pixelHeight}, upload.width);
+            arriving += suitsAtlas(*upload.picture, size) ? 0 : bytesWithLevels(size.x, size.y);
+        }
     }
     trimOwnTextures(arriving);
     load(missing);
-    return !missing.empty();
+    add(arrived);
+    return !missing.empty() || !arrived.empty();
+}
+
+// Those that have been overtaken by a larger upload are dropped.
+std::vector<Textures::Upload> Textures::arrivedAhead()
+{
+    std::vector<Upload> arrived;
+    for (auto one = ahead_.begin(); one != ahead_.end();) {
+        if (one->prepared.wait_for(std::chrono::seconds{0}) != std::future_status::ready) {
+            ++one;
+            continue;
+        }
+        one->prepared.get();
+        const auto known = entries_.find(one->upload.picture.get());
+        if (known == entries_.end() || known->second.width < one->upload.width)
+            arrived.push_back(std::move(one->upload));
+        one = ahead_.erase(one);
+    }
+    return arrived;
+}
+
+void Textures::startAhead(const engine::Picture& picture, int width)
+{
+    auto& ahead = ahead_.emplace_back(Ahead{{picture, width}});
+    ahead.prepared = std::async(std::launch::async, [&upload = ahead.upload, &decoding = decodingApart()] {
+        const std::shared_lock lock{decoding};
+        upload.prepare();
+#ifdef __GLIBC__
+        // What the decoder left in this thread's own heap would otherwise stay with the process.
+        malloc_trim(0);
+#endif
+    });
 }
 
 // A new screen brings all its pictures in one frame, so several threads decode them.
@@ -227,9 +306,14 @@ void Textures::load(std::span<Upload> uploads)
     work();
     for (auto& worker : workers)
         worker.get();
+    add(uploads);
+}
 
+void Textures::add(std::span<Upload> uploads)
+{
     for (auto& upload : uploads) {
-        auto& entry = entries_.at(upload.picture.get());
+        auto& entry = entries_[upload.picture.get()];
+        entry.lastFrame = frame_;
         if (suitsAtlas(*upload.picture, upload.size))
             entry.placement = addToAtlas(upload);
         else

@@ -28,10 +28,14 @@ public:
     };
 
     Textures();
+    Textures(const Textures&) = delete;
+    Textures& operator=(const Textures&) = delete;
+    ~Textures();
 
     // Frees what is dead or over the budget, which ends all earlier placements, and uploads those of the frame's
     // pictures that are missing. `density` is the target's. Hidden ones come a few in a frame, so a screen that is
-    // built behind the curtain holds none up for long. Tells whether it has uploaded any.
+    // built behind the curtain holds none up for long; the largest are decoded on threads of their own and come in
+    // the first frame after. Tells whether it has uploaded any.
     bool beginFrame(std::span<const Use> uses, double density);
     // For one of the frame's pictures that is not hidden.
     const Placement& placement(const engine::Picture& picture) const { return entries_.at(picture.get()).placement; }
@@ -67,7 +71,11 @@ private:
 
     struct Upload;
 
+    struct Ahead;
     void load(std::span<Upload> uploads);
+    void add(std::span<Upload> uploads);
+    std::vector<Upload> arrivedAhead();
+    void startAhead(const engine::Picture& picture, int width);
     Placement addToAtlas(const Upload& upload);
     static void addAlone(Entry& entry, const Upload& upload);
     void trimAtlas();
@@ -80,6 +88,7 @@ private:
     std::uint64_t frame_ = 0;
     std::uint64_t atlasBegun_ = 0;  // the frames in which the first and the latest page were added
     std::uint64_t atlasGrown_ = 0;
+    std::list<Ahead> ahead_;  // last, for its threads may still be at work
 };
 
 }  // namespace host

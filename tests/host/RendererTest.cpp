@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+
 namespace host {
 namespace {
 
@@ -340,6 +342,35 @@ TEST_F(RendererTest, PicturesBehindACoverAreDecodedAFewInAFrameAndAtOnceWhenItGo
     cover.visible = false;
     EXPECT_EQ(colorAt(driver.screen(), 55, 5), 200);
     EXPECT_EQ(decodings, 6);
+}
+
+// A large one would make a long frame alone, so frames go on while a thread decodes it.
+TEST_F(RendererTest, ALargePictureBehindACoverIsDecodedWhileTheFramesGoOn)
+{
+    launch();
+    auto& cover = stage().add<engine::Bitmap>(flatPicture(1, 0x808080));
+    cover.setScale(100);
+    driver.screen();
+    std::promise<void> opening;
+    const auto gate = opening.get_future().share();
+    std::atomic<int> decodings = 0;
+    std::atomic<bool> waitedInVain = false;
+    const auto decode = [&, gate] {
+        // Were the frame to wait for this, nobody would open the gate.
+        waitedInVain = gate.wait_for(std::chrono::seconds{20}) != std::future_status::ready;
+        ++decodings;
+        return flatPicture(1100, 0x3060C0)->pixels();
+    };
+    stage().add<engine::Bitmap>(std::make_shared<engine::Image>(engine::Image{"", 10, 10, 1100, 1100, decode}));
+    cover.bringToFront();
+
+    EXPECT_EQ(colorAt(driver.screen(), 5, 5), 0x808080);
+    EXPECT_EQ(colorAt(driver.screen(), 5, 5), 0x808080);
+    opening.set_value();
+    cover.visible = false;
+    EXPECT_EQ(colorAt(driver.screen(), 5, 5), 0x3060C0);
+    EXPECT_FALSE(waitedInVain);
+    EXPECT_EQ(decodings, 1);
 }
 
 TEST(PictureFile, ReadsRowByRowWhatTheWholeFileHolds)
