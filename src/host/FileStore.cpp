@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -87,13 +88,19 @@ bool hasLostKeys(const json& file, const json& copy)
     return std::any_of(items.begin(), items.end(), [&](const auto& item) { return !file.contains(item.key()); });
 }
 
-bool tryToReplace(const fs::path& path, std::string_view text, Durability durability)
+template <class Act>
+bool tryToSave(const Act& act)
 try {
-    replaceFile(path, text, durability);
+    act();
     return true;
 } catch (const std::system_error& error) {
     std::cerr << "The game could not be saved: " << error.what() << '\n';
     return false;
+}
+
+bool tryToReplace(const fs::path& path, std::string_view text, Durability durability)
+{
+    return tryToSave([&] { replaceFile(path, text, durability); });
 }
 
 }  // namespace
@@ -108,7 +115,10 @@ FileStore::FileStore(fs::path folder, Durability durability)
         copier_ = std::jthread{[this](const std::stop_token& stop) { keepCopy(stop); }};
 }
 
-FileStore::~FileStore() = default;
+FileStore::~FileStore()
+{
+    close();
+}
 
 void FileStore::lock()
 {
@@ -159,10 +169,28 @@ void FileStore::flush()
     if (!lock_ || text == flushed_)
         return;
     flushed_.clear();
-    if (!tryToReplace(folder_ / kFileName, text, Durability::Kill))
+    if (!replace(text))
         return;
     writeCopy(text);
     flushed_ = std::move(text);
+}
+
+bool FileStore::replace(const std::string& text)
+{
+    const std::lock_guard lock{draftMutex_};
+    if (!draft_)
+        return tryToReplace(folder_ / kFileName, text, Durability::Kill);
+    const auto draft = std::move(draft_);
+    const auto path = draftPath();
+    return tryToSave([&] {
+        try {
+            writeAll(*draft, text, path);
+            putInPlace(path, folder_ / kFileName);
+        } catch (const std::system_error&) {
+            unlink(path.c_str());
+            throw;
+        }
+    });
 }
 
 void FileStore::writeCopy(const std::string& text)
@@ -181,19 +209,51 @@ void FileStore::keepCopy(const std::stop_token& stop)
 {
     // Whoever lets go of a replaced file last waits while its blocks are freed. Holding it makes that this thread.
     std::unique_ptr<FileDescriptor> synced;
+    makeDraft();
     std::unique_lock lock{mutex_};
     while (copyWaits_.wait(lock, stop, [this] { return !waitingCopy_.empty(); })) {
         const auto text = std::exchange(waitingCopy_, {});
         lock.unlock();
+        makeDraft();
         synced = syncFile(folder_ / kFileName);
         tryToReplace(folder_ / kCopyName, text, Durability::PowerCut);
         lock.lock();
     }
 }
 
+// Where a flush has put the draft in the file's place, its path holds the old file until then.
+void FileStore::makeDraft()
+{
+    const std::lock_guard lock{draftMutex_};
+    if (draft_)
+        return;
+    const auto path = draftPath();
+    unlink(path.c_str());
+    try {
+        draft_ = std::make_unique<FileDescriptor>(path, O_WRONLY | O_CREAT | O_TRUNC);
+    } catch (const std::system_error&) {
+        // The flush makes its own.
+    }
+}
+
+void FileStore::dropDraft()
+{
+    const std::lock_guard lock{draftMutex_};
+    if (draft_) {
+        draft_.reset();
+        unlink(draftPath().c_str());
+    }
+}
+
+fs::path FileStore::draftPath() const
+{
+    return fs::path{folder_ / kFileName} += ".tmp";
+}
+
 void FileStore::close()
 {
     copier_ = {};
+    dropDraft();
     lock_.reset();
 }
 

@@ -15,7 +15,8 @@ namespace host {
 // The local store as one JSON object in a folder, with a copy of the last good state beside it. A damaged file is moved
 // aside and the copy used; what goes wrong is told on standard error and never stops the game. Keys and values that the
 // game does not know are kept. A flush survives a kill at once. Waiting for the disk would hold up the frame, so
-// another thread does that, and writes the copy: a power cut loses at most the last moment.
+// another thread does that, and writes the copy: a power cut loses at most the last moment. That thread also makes the
+// next flush's file ahead, for making a file takes longer than writing it.
 class FileStore final : public engine::Store {
 public:
     static constexpr const char* kFileName = "vesk.json";
@@ -38,8 +39,12 @@ public:
 private:
     void lock();
     void load();
+    bool replace(const std::string& text);
     void writeCopy(const std::string& text);
     void keepCopy(const std::stop_token& stop);
+    void makeDraft();
+    void dropDraft();
+    std::filesystem::path draftPath() const;
 
     std::filesystem::path folder_;
     Durability durability_;
@@ -51,7 +56,9 @@ private:
     std::mutex mutex_;
     std::condition_variable_any copyWaits_;
     std::string waitingCopy_;
-    std::jthread copier_;  // last, for the folder stays locked until it is done
+    std::mutex draftMutex_;                  // for the draft's path too
+    std::unique_ptr<FileDescriptor> draft_;  // empty, if made
+    std::jthread copier_;                    // last, for the folder stays locked until it is done
 };
 
 }  // namespace host

@@ -21,6 +21,15 @@ namespace {
 void writeFile(const fs::path& path, std::string_view content, Durability durability)
 {
     const FileDescriptor file{path, O_WRONLY | O_CREAT | O_TRUNC};
+    writeAll(file, content, path);
+    if (durability == Durability::PowerCut && fsync(file.get()) != 0)
+        failOn(path);
+}
+
+}  // namespace
+
+void writeAll(const FileDescriptor& file, std::string_view content, const fs::path& path)
+{
     while (!content.empty()) {
         const auto written = write(file.get(), content.data(), content.size());
         if (written >= 0)
@@ -28,23 +37,17 @@ void writeFile(const fs::path& path, std::string_view content, Durability durabi
         else if (errno != EINTR)
             failOn(path);
     }
-    if (durability == Durability::PowerCut && fsync(file.get()) != 0)
-        failOn(path);
 }
 
 // Renaming over a file makes Linux start writing to the disk there and then, which takes many times as long.
-bool swapQuickly([[maybe_unused]] const fs::path& draft, [[maybe_unused]] const fs::path& path)
+void putInPlace(const fs::path& draft, const fs::path& path)
 {
 #ifdef RENAME_EXCHANGE
-    if (fs::is_regular_file(path) && renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
-        unlink(draft.c_str());
-        return true;
-    }
+    if (fs::is_regular_file(path) && renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0)
+        return;
 #endif
-    return false;
+    fs::rename(draft, path);
 }
-
-}  // namespace
 
 FileDescriptor::FileDescriptor(const fs::path& path, int flags)
     : descriptor_(open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH))
@@ -75,8 +78,12 @@ void replaceFile(const fs::path& path, std::string_view content, Durability dura
     const auto draft = fs::path{path} += ".tmp";
     try {
         writeFile(draft, content, durability);
-        if (durability == Durability::PowerCut || !swapQuickly(draft, path))
+        if (durability == Durability::PowerCut) {
             fs::rename(draft, path);
+        } else {
+            putInPlace(draft, path);
+            unlink(draft.c_str());
+        }
     } catch (const std::system_error&) {
         unlink(draft.c_str());
         throw;

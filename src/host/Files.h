@@ -32,6 +32,11 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 
 // At every moment the path holds either its old content or the new one, whole. Throws `std::system_error`.
 void replaceFile(const std::filesystem::path& path, std::string_view content, Durability durability);
+// Writes all of the content where the file stands. Throws `std::system_error`, which names the path.
+void writeAll(const FileDescriptor& file, std::string_view content, const std::filesystem::path& path);
+// Puts a whole draft in the place of a file at once, for a kill. The draft's path is then left with the old content,
+// if there was any. Throws `std::system_error`.
+void putInPlace(const std::filesystem::path& draft, const std::filesystem::path& path);
 // Waits until a file or a folder is on the disk, where the system can tell.
 // Gives the file, still open; none if it cannot be opened.
 std::unique_ptr<FileDescriptor> syncFile(const std::filesystem::path& path);

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <set>
 #include <thread>
 
 namespace host {
@@ -16,6 +17,7 @@ namespace {
 using engine::StoreValue;
 using List = StoreValue::List;
 using testing::HasSubstr;
+namespace fs = std::filesystem;
 
 class FileStoreTest : public testing::Test {
 protected:
@@ -157,6 +159,44 @@ TEST_F(FileStoreTest, AFullDiskIsReportedAndLeavesTheOldFileWhole)
     EXPECT_EQ(FileStore::peek(folder, "money"), 7);
     store.flush();
     EXPECT_EQ(FileStore::peek(folder, "money"), 8);
+}
+
+// The copier makes each flush's file ahead of it. That one fails as any other, and leaves nothing behind.
+TEST_F(FileStoreTest, TheFileMadeAheadFailsAsAnyOtherAndLeavesNothingBehind)
+{
+    const auto draft = fs::path{file} += ".tmp";
+    save("money", 7);
+    {
+        FileStore store{folder};
+        for (int wait = 0; !fs::exists(draft) && wait < 2000; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        ASSERT_TRUE(fs::exists(draft));
+        store.set("bulk", List(5000, 1));
+
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit small{1000, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        testing::internal::CaptureStderr();
+        setrlimit(RLIMIT_FSIZE, &small);
+        store.flush();
+        setrlimit(RLIMIT_FSIZE, &usual);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("could not be saved"));
+        EXPECT_EQ(FileStore::peek(folder, "money"), 7);
+
+        // Some of these find a file made ahead, some make their own.
+        for (int count = 8; count <= 200; ++count) {
+            store.set("money", count);
+            store.flush();
+            if (count % 16 == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds{5});
+        }
+    }
+    EXPECT_EQ(reopen("money").first, 200);
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator{folder})
+        names.insert(entry.path().filename().string());
+    EXPECT_THAT(names, testing::ElementsAre(FileStore::kCopyName, FileStore::kFileName, "vesk.lock"));
 }
 
 TEST_F(FileStoreTest, OnlyOneStoreHasTheFolderAtATime)

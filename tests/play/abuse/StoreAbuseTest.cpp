@@ -69,7 +69,9 @@ void surviveKills(int kills)
         game.kill();
         const int saved = killWhileSaving(folder.path(), std::chrono::microseconds{chance.between(0, 20'000)});
         const auto fileText = host::readFile(folder.path() / FileStore::kFileName);
-        amidWriting += fs::exists(folder.path() / FileStore::kFileName += ".tmp") ||
+        // A draft may also lie there empty, made ahead of the next save, or hold the last file but one.
+        const auto draft = host::readFile(folder.path() / FileStore::kFileName += ".tmp").value_or("");
+        amidWriting += (!draft.empty() && !json::accept(draft)) ||
                        fileText != host::readFile(folder.path() / FileStore::kCopyName);
         ASSERT_TRUE(json::accept(fileText.value_or("")));
 
