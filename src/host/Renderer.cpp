@@ -320,17 +320,22 @@ void Renderer::addBatch(const DrawList::Batch& batch, std::span<const std::uint3
 }
 
 // Triangles join the latest call of their kind, unless they would thereby slip under something that they overlap.
+// Each run of an earlier call is weighed by itself, for the bounds of a whole call spread over much that it does not
+// cover.
 void Renderer::addCall(const Call& call, std::span<const std::uint32_t> indices)
 {
     const auto state = [](const Call& of) { return std::tie(of.texture, of.shading, of.mode, of.maskDepth, of.box); };
     const auto found = std::find_if(calls_.rbegin(), calls_.rend(), [&](const Call& earlier) {
-        return state(earlier) == state(call) || earlier.bounds.intersects(call.bounds);
+        return state(earlier) == state(call) ||
+               (earlier.bounds.intersects(call.bounds) &&
+                std::ranges::any_of(earlier.parts, [&](const Rect& part) { return part.intersects(call.bounds); }));
     });
     auto& joined = found != calls_.rend() && state(*found) == state(call) ? *found : calls_.emplace_back(call);
     engine::Bounds bounds;
     for (const auto& part : {joined.bounds, call.bounds})
         engine::Matrix{}.addCorners(part, bounds);
     joined.bounds = bounds.rect();
+    joined.parts.push_back(call.bounds);
     joined.indices.insert(joined.indices.end(), indices.begin(), indices.end());
 }
 

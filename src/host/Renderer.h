@@ -41,8 +41,9 @@ private:
         engine::DrawList::Mode mode;
         int maskDepth;
         MaskBoxes::Box box;
-        engine::Rect bounds;
+        engine::Rect bounds;  // of all its parts
         std::vector<std::uint32_t> indices = {};
+        std::vector<engine::Rect> parts = {};  // the bounds of each run that it joins
     };
 
     using Layers = std::map<const engine::Layer*, gl::Canvas>;

@@ -193,6 +193,28 @@ TEST_F(RendererTest, SmallPicturesShareOneDrawCallAndNeverBleedIntoEachOther)
         EXPECT_EQ(countOf(screen, {index * 10.0, 0, 10, 10}, colorOf(index)), 100) << index;
 }
 
+// Pairs of an opaque square and a translucent one over it: each pair overlaps only itself, though the third lies
+// within the bounds of the first two.
+TEST_F(RendererTest, RunsOfOneKindJoinPastWhatTheyDoNotOverlap)
+{
+    launch();
+    // One in a texture of its own, so that the two kinds are drawn apart.
+    const auto red = engine::makePicture(flatPicture(8, 0xFF0000)->pixels(), 1, true);
+    const auto blue = flatPicture(8, 0x0000FF);
+    engine::DrawList list;
+    for (const double corner : {0.0, 200.0, 100.0}) {
+        list.addQuad(red, {corner, corner, 60, 60}, {});
+        list.addQuad(blue, {corner + 30, corner + 30, 60, 60}, {{}, {}, 0.5});
+    }
+    const auto screen = renderer().capture(list, {640, 960});
+    EXPECT_EQ(renderer().drawCalls(), 2);
+    for (const int corner : {0, 200, 100}) {
+        EXPECT_THAT(colorAt(screen, corner + 10, corner + 10), IsColor(0xFF0000)) << corner;
+        EXPECT_THAT(colorAt(screen, corner + 45, corner + 45), IsColor(0x800080)) << corner;
+        EXPECT_THAT(colorAt(screen, corner + 80, corner + 80), IsColor(0x000080)) << corner;
+    }
+}
+
 TEST_F(RendererTest, TexturesStayWithinABudgetAndWhatIsInUseIsDecodedOnce)
 {
     launch();
