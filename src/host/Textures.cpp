@@ -37,7 +37,8 @@ constexpr std::ptrdiff_t kMaxDecoders = 4;
 constexpr int kPixelsAhead = 2'000'000;
 // A hidden picture larger than this would make a long frame alone, so it is decoded beside the frames, one at a time.
 constexpr int kPixelsApart = kPixelsAhead / 2;
-constexpr std::size_t kMaxPages = 2;
+// Pictures on other pages cannot share a draw call, so the atlas keeps to one page where it can.
+constexpr std::size_t kMaxPages = 1;
 constexpr std::size_t kOwnBudget = std::size_t{48} << 20;
 
 constexpr std::size_t bytesWithLevels(int width, int height)
@@ -166,6 +167,17 @@ struct Textures::Upload {
     std::vector<Pixels> levels = {};
 };
 
+namespace {
+
+Textures::Placement placeInAtlas(GLuint texture, glm::ivec2 corner, glm::ivec2 size)
+{
+    const auto from = engine::Point{corner + kCellMargin} / double{kPageSize};
+    const auto extent = engine::Point{size} / double{kPageSize};
+    return {texture, {from.x, from.y, extent.x, extent.y}};
+}
+
+}  // namespace
+
 Textures::Page::Page()
 {
     allocateStorage(texture, kPageLevels, kPageSize, kPageSize);
@@ -207,7 +219,7 @@ bool Textures::beginFrame(std::span<const Use> uses, double density)
 {
     // This also frees the key, for another picture may come to lie at a dead one's address.
     std::erase_if(entries_, [](const auto& entry) { return entry.second.picture.expired(); });
-    trimAtlas();
+    trimAtlas(uses);
     ++frame_;
 
     auto arrived = arrivedAhead();
@@ -315,7 +327,7 @@ void Textures::add(std::span<Upload> uploads)
         auto& entry = entries_[upload.picture.get()];
         entry.lastFrame = frame_;
         if (suitsAtlas(*upload.picture, upload.size))
-            entry.placement = addToAtlas(upload);
+            addToAtlas(entry, upload);
         else
             addAlone(entry, upload);
         entry.picture = upload.picture;
@@ -325,7 +337,7 @@ void Textures::add(std::span<Upload> uploads)
     }
 }
 
-Textures::Placement Textures::addToAtlas(const Upload& upload)
+void Textures::addToAtlas(Entry& entry, const Upload& upload)
 {
     const auto& cell = upload.levels.front();
     auto corner = pages_.empty() ? std::nullopt : pages_.back().allocate(cell.width, cell.height);
@@ -339,11 +351,9 @@ Textures::Placement Textures::addToAtlas(const Upload& upload)
         pages_.back().shelves.clear();
         corner = pages_.back().allocate(cell.width, cell.height);
     }
-    const auto& texture = pages_.back().texture;
-    fillLevels(texture, corner.value(), upload.levels);
-    const auto from = engine::Point{*corner + kCellMargin} / double{kPageSize};
-    const auto size = engine::Point{upload.size} / double{kPageSize};
-    return {texture.name(), {from.x, from.y, size.x, size.y}};
+    fillLevels(pages_.back().texture, corner.value(), upload.levels);
+    entry.cell = {*corner, cell.width, cell.height};
+    entry.placement = placeInAtlas(pages_.back().texture.name(), *corner, upload.size);
 }
 
 void Textures::addAlone(Entry& entry, const Upload& upload)
@@ -355,13 +365,69 @@ void Textures::addAlone(Entry& entry, const Upload& upload)
     fillLevels(*entry.own, {0, 0}, upload.levels);
 }
 
-// An overgrown atlas starts afresh with what the screen shows now, unless one frame alone has filled it.
-void Textures::trimAtlas()
+// An overgrown atlas starts afresh with what the screen shows now, unless one frame alone has filled it. What is shown
+// is copied to a page of its own, which is quicker than decoding it again, and shares it with what comes after; only
+// if it does not fit there is all decoded again.
+void Textures::trimAtlas(std::span<const Use> uses)
 {
-    if (pages_.size() <= kMaxPages || atlasGrown_ == atlasBegun_)
+    if (pages_.size() <= kMaxPages || atlasGrown_ == atlasBegun_ || moveToOnePage(uses))
         return;
     std::erase_if(entries_, [](const auto& entry) { return !entry.second.own; });
     sparePages_.splice(sparePages_.end(), pages_);
+}
+
+bool Textures::moveToOnePage(std::span<const Use> uses)
+{
+    std::vector<Entry*> shown;
+    for (const auto& use : uses) {
+        const auto found = entries_.find(use.picture.get());
+        if (found != entries_.end() && !found->second.own && found->second.width > 0)
+            shown.push_back(&found->second);
+    }
+    std::ranges::sort(shown);
+    shown.erase(std::ranges::unique(shown).begin(), shown.end());
+    if (sparePages_.empty())
+        sparePages_.emplace_back();
+    auto& page = sparePages_.front();
+    page.shelves.clear();
+    std::vector<glm::ivec2> corners;
+    for (const auto* entry : shown) {
+        const auto corner = page.allocate(entry->cell.z, entry->cell.w);
+        if (!corner)
+            return false;
+        corners.push_back(*corner);
+    }
+
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    const gl::Framebuffer source;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.name());
+    glBindTexture(GL_TEXTURE_2D, page.texture.name());
+    for (int level = 0; level < kPageLevels; ++level) {
+        for (std::size_t index = 0; index < shown.size(); ++index) {
+            const auto& cell = shown[index]->cell;
+            glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                                   shown[index]->placement.texture, level);
+            glCopyTexSubImage2D(GL_TEXTURE_2D, level, corners[index].x >> level, corners[index].y >> level,
+                                cell.x >> level, cell.y >> level, cell.z >> level, cell.w >> level);
+        }
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        auto& entry = *shown[index];
+        const glm::ivec2 size{std::lround(entry.placement.area.width * kPageSize),
+                              std::lround(entry.placement.area.height * kPageSize)};
+        entry.cell = {corners[index], entry.cell.z, entry.cell.w};
+        entry.placement = placeInAtlas(page.texture.name(), corners[index], size);
+    }
+    std::erase_if(entries_, [&](const auto& entry) {
+        return !entry.second.own && !std::ranges::binary_search(shown, &entry.second);
+    });
+    sparePages_.splice(sparePages_.end(), pages_);
+    pages_.splice(pages_.end(), sparePages_, sparePages_.begin());
+    atlasBegun_ = atlasGrown_ = frame_;
+    return true;
 }
 
 void Textures::trimOwnTextures(std::size_t arriving)

@@ -4,6 +4,8 @@
 #include "host/Coverage.h"
 #include "host/Gl.h"
 
+#include <glm/vec4.hpp>
+
 #include <list>
 #include <optional>
 #include <span>
@@ -64,6 +66,7 @@ private:
         Placement placement;
         Coverage coverage;
         std::unique_ptr<gl::Texture> own;  // none in the atlas
+        glm::ivec4 cell{};                 // in the atlas: its page's pixels, margin included
         std::size_t ownBytes = 0;
         int width = 0;
         std::uint64_t lastFrame = 0;
@@ -76,9 +79,10 @@ private:
     void add(std::span<Upload> uploads);
     std::vector<Upload> arrivedAhead();
     void startAhead(const engine::Picture& picture, int width);
-    Placement addToAtlas(const Upload& upload);
+    void addToAtlas(Entry& entry, const Upload& upload);
     static void addAlone(Entry& entry, const Upload& upload);
-    void trimAtlas();
+    void trimAtlas(std::span<const Use> uses);
+    bool moveToOnePage(std::span<const Use> uses);
     void trimOwnTextures(std::size_t arriving);
     std::size_t ownBytes() const;
 

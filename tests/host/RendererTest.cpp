@@ -241,6 +241,36 @@ TEST_F(RendererTest, TexturesStayWithinABudgetAndWhatIsInUseIsDecodedOnce)
     EXPECT_LT(renderer().textureBytes(), before - (20 << 20)) << "dead pictures give up their textures";
 }
 
+// Forty-two such pictures fill a page of the atlas.
+TEST_F(RendererTest, AnAtlasThatHasGrownMovesWhatIsShownToOnePageWithoutDecodingItAgain)
+{
+    launch();
+    int decodings = 0;
+    const auto colorOf = [](int index) { return 0x100000 * (index % 15 + 1) + 0x40 * (index / 15 + 1); };
+    std::vector<engine::DisplayObject*> shown;
+    const auto add = [&](int index) {
+        auto& bitmap = stage().add<engine::Bitmap>(flatPicture(250, colorOf(index), &decodings));
+        bitmap.x = index % 60 * 10;
+        bitmap.y = index / 60 * 10;
+        shown.push_back(&bitmap);
+    };
+    for (int index = 0; index < 30; ++index)
+        add(index);
+    driver.screen();
+    for (int index = 30; index < 50; ++index)
+        add(index);
+    driver.screen();
+    EXPECT_GT(renderer().drawCalls(), 1) << "the second page";
+
+    for (int index = 0; index < 15; ++index)
+        shown[index]->visible = false;
+    const auto screen = driver.screen();
+    EXPECT_EQ(renderer().drawCalls(), 1);
+    for (int index = 15; index < 50; ++index)
+        EXPECT_EQ(countOf(screen, {index % 60 * 10.0, index / 60 * 10.0, 10, 10}, colorOf(index)), 100) << index;
+    EXPECT_EQ(decodings, 50);
+}
+
 TEST_F(RendererTest, WhatIsLeftOutAsHiddenOrClearLeavesNoTrace)
 {
     // A solid white frame round a clear hole, with a clear rim that keeps its edge soft.
