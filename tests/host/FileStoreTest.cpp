@@ -36,6 +36,20 @@ protected:
         return {std::move(value), testing::internal::GetCapturedStderr()};
     }
 
+    // What the flush says on standard error, with room for only 1,000 bytes in a file.
+    static std::string flushOnAFullDisk(FileStore& store)
+    {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit small{1000, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        testing::internal::CaptureStderr();
+        setrlimit(RLIMIT_FSIZE, &small);
+        store.flush();
+        setrlimit(RLIMIT_FSIZE, &usual);
+        return testing::internal::GetCapturedStderr();
+    }
+
     drive::TemporaryFolder temporary;
     std::filesystem::path folder = temporary.path();
     std::filesystem::path file = folder / FileStore::kFileName;
@@ -146,16 +160,7 @@ TEST_F(FileStoreTest, AFullDiskIsReportedAndLeavesTheOldFileWhole)
     store.set("money", 8);
     store.set("bulk", List(5000, 1));
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit small{1000, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    testing::internal::CaptureStderr();
-    setrlimit(RLIMIT_FSIZE, &small);
-    store.flush();
-    setrlimit(RLIMIT_FSIZE, &usual);
-
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("could not be saved"));
+    EXPECT_THAT(flushOnAFullDisk(store), HasSubstr("could not be saved"));
     EXPECT_EQ(FileStore::peek(folder, "money"), 7);
     store.flush();
     EXPECT_EQ(FileStore::peek(folder, "money"), 8);
@@ -173,15 +178,7 @@ TEST_F(FileStoreTest, TheFileMadeAheadFailsAsAnyOtherAndLeavesNothingBehind)
         ASSERT_TRUE(fs::exists(draft));
         store.set("bulk", List(5000, 1));
 
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit small{1000, usual.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        testing::internal::CaptureStderr();
-        setrlimit(RLIMIT_FSIZE, &small);
-        store.flush();
-        setrlimit(RLIMIT_FSIZE, &usual);
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("could not be saved"));
+        EXPECT_THAT(flushOnAFullDisk(store), HasSubstr("could not be saved"));
         EXPECT_EQ(FileStore::peek(folder, "money"), 7);
 
         // Some of these find a file made ahead, some make their own.
