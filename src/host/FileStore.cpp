@@ -1,5 +1,7 @@
 #include "host/FileStore.h"
 
+#include "host/ForkGuard.h"
+
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <sys/file.h>
@@ -209,9 +211,15 @@ void FileStore::keepCopy(const std::stop_token& stop)
 {
     // Whoever lets go of a replaced file last waits while its blocks are freed. Holding it makes that this thread.
     std::unique_ptr<FileDescriptor> synced;
-    makeDraft();
+    {
+        const ForkGuard working;
+        makeDraft();
+    }
     std::unique_lock lock{mutex_};
     while (copyWaits_.wait(lock, stop, [this] { return !waitingCopy_.empty(); })) {
+        lock.unlock();
+        const ForkGuard working;
+        lock.lock();
         const auto text = std::exchange(waitingCopy_, {});
         lock.unlock();
         makeDraft();

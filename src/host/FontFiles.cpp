@@ -2,10 +2,10 @@
 
 #include "host/AssetFolder.h"
 #include "host/Files.h"
+#include "host/ForkGuard.h"
 #include "host/Owned.h"
 
 #include <ft2build.h>
-#include <pthread.h>
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
 #include FT_STROKER_H
@@ -30,9 +30,6 @@ constexpr int kRim = 1;
 constexpr std::size_t kMaxCachedGlyphs = 3000;
 // Enough for a dialog's glyphs within a frame or two, and few enough to leave the drawing its threads.
 constexpr unsigned kMostMakers = 3;
-// Every instance, for a fork to hold back their threads.
-std::mutex forkGuard;
-std::vector<host::FontFiles*> everyFonts;
 
 // Glyphs made ahead that nobody has asked for yet join the others when there are more than this.
 constexpr std::size_t kMostWaitingOrders = 256;
@@ -143,48 +140,24 @@ FontFiles::FontFiles(const AssetFolder& assets)
         makers_.emplace_back([this, faces = std::make_shared<Faces>(faces_->files)](const std::stop_token& stop) {
             std::unique_lock lock{mutex_};
             while (ordersWait_.wait(lock, stop, [this] { return !orders_.empty(); })) {
+                lock.unlock();
+                const ForkGuard working;
+                lock.lock();
+                if (orders_.empty())
+                    continue;
                 auto order = std::move(orders_.front());
                 orders_.pop_front();
-                ++making_;
                 lock.unlock();
                 if (!order->isTaken.exchange(true))
                     order->made.set_value(rasterise(*faces, std::get<0>(order->key), order->style));
                 order.reset();
                 lock.lock();
-                --making_;
-                idle_.notify_all();
             }
         });
     }
-    static std::once_flag registered;
-    std::call_once(registered, [] { pthread_atfork(holdForFork, releaseAfterFork, releaseAfterFork); });
-    const std::lock_guard lock{forkGuard};
-    everyFonts.push_back(this);
 }
 
-FontFiles::~FontFiles()
-{
-    makers_.clear();
-    const std::lock_guard lock{forkGuard};
-    std::erase(everyFonts, this);
-}
-
-void FontFiles::holdForFork()
-{
-    forkGuard.lock();
-    for (auto* fonts : everyFonts) {
-        std::unique_lock lock{fonts->mutex_};
-        fonts->idle_.wait(lock, [fonts] { return fonts->making_ == 0; });
-        lock.release();
-    }
-}
-
-void FontFiles::releaseAfterFork()
-{
-    for (auto* fonts : everyFonts)
-        fonts->mutex_.unlock();
-    forkGuard.unlock();
-}
+FontFiles::~FontFiles() = default;
 
 bool FontFiles::has(char32_t character)
 {

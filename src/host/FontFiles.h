@@ -39,10 +39,6 @@ private:
     };
 
     static engine::Glyph rasterise(const Faces& faces, char32_t character, engine::GlyphStyle style);
-    // A process forked while a thread makes a glyph may inherit a lock that nobody will release, so a fork waits
-    // until no thread is making one, and holds them back until it is done.
-    static void holdForFork();
-    static void releaseAfterFork();
     void keep(const Key& key, engine::Glyph glyph);
     void work(const std::stop_token& stop);
 
@@ -51,8 +47,6 @@ private:
     std::map<Key, std::pair<std::shared_ptr<Order>, std::future<engine::Glyph>>> ordered_;
     std::mutex mutex_;
     std::condition_variable_any ordersWait_;
-    std::condition_variable idle_;
-    int making_ = 0;  // glyphs that threads are making, outside the lock
     std::deque<std::shared_ptr<Order>> orders_;
     std::vector<std::jthread> makers_;  // last, for they use all of the above
 };

@@ -1,5 +1,6 @@
 #include "host/Textures.h"
 
+#include "host/ForkGuard.h"
 #include "host/PictureFile.h"
 #include "host/Raster.h"
 
@@ -8,11 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <future>
-#include <mutex>
-#include <shared_mutex>
 #include <utility>
-
-#include <pthread.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -121,18 +118,6 @@ Pixels pixelsAtWidth(const Image& image, int width)
         return {1, 1};
     const auto size = sizeAtWidth({pixels.width, pixels.height}, width);
     return size.x < pixels.width ? reduced(pixels, size.x, size.y) : std::move(pixels);
-}
-
-// A fork waits until no picture is being decoded apart, so that the child inherits no lock that such a thread held (the
-// allocator's, say) and that nobody there would release.
-std::shared_mutex& decodingApart()
-{
-    static std::shared_mutex decoding;
-    static std::once_flag registered;
-    std::call_once(registered, [] {
-        pthread_atfork([] { decoding.lock(); }, [] { decoding.unlock(); }, [] { decoding.unlock(); });
-    });
-    return decoding;
 }
 
 // Left to itself the allocator learns to keep freed blocks of a picture's size, and the heap grows full of holes.
@@ -293,8 +278,8 @@ std::vector<Textures::Upload> Textures::arrivedAhead()
 void Textures::startAhead(const engine::Picture& picture, int width)
 {
     auto& ahead = ahead_.emplace_back(Ahead{{picture, width}});
-    ahead.prepared = std::async(std::launch::async, [&upload = ahead.upload, &decoding = decodingApart()] {
-        const std::shared_lock lock{decoding};
+    ahead.prepared = std::async(std::launch::async, [&upload = ahead.upload] {
+        const ForkGuard working;
         upload.prepare();
 #ifdef __GLIBC__
         // What the decoder left in this thread's own heap would otherwise stay with the process.

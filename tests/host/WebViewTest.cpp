@@ -2,11 +2,15 @@
 
 #include "host/AssetFolder.h"
 #include "host/CurlNetwork.h"
+#include "host/ForkGuard.h"
 #include "host/Raster.h"
 #include "host/web/HtmlPages.h"
 #include "play/support/Publisher.h"
 
 #include <gmock/gmock.h>
+
+#include <future>
+#include <thread>
 
 namespace host {
 namespace {
@@ -183,6 +187,23 @@ TEST_F(HostilePages, OneThatHangsOrCrashesTheLayoutIsOnlyAFailedLoad)
     const auto garbage = load({greenPng() + "<\xFF\xFE&#xD800;"});
     EXPECT_EQ(garbage.title, "");
     EXPECT_EQ(load(Publisher::titled("good")).title, "good");
+}
+
+// A copy of the game would find the allocator's lock, or any other, as another thread held it.
+TEST_F(HostilePages, IsLaidOutWhateverTheGamesOtherThreadsHold)
+{
+    std::promise<void> holding, loaded;
+    std::atomic<bool> gaveUp = false;
+    std::jthread holder{[&] {
+        const ForkGuard held;
+        holding.set_value();
+        gaveUp = loaded.get_future().wait_for(30s) == std::future_status::timeout;
+    }};
+    holding.get_future().wait();
+
+    EXPECT_EQ(load(Publisher::titled("held")).title, "held");
+    EXPECT_FALSE(gaveUp) << "the layout waited for another thread";
+    loaded.set_value();
 }
 
 TEST_F(HostilePages, AnEndlessOneIsCutToSoManyPixelsAndRequests)

@@ -23,6 +23,7 @@ using nlohmann::json;
 namespace {
 
 constexpr std::size_t kReportBytes = 1 << 20;
+constexpr const char* kPageProgram = "velmora-page";
 // A page names style sheets, which name further sheets, which name pictures.
 constexpr int kMaxRounds = 3;
 // Strips become textures one by one as they scroll into sight.
@@ -39,6 +40,50 @@ void writeReport(const PageLayout& layout, std::span<std::uint8_t> report)
 PageLayout readReport(std::span<const std::uint8_t> report)
 {
     return json::from_cbor(report, /*strict=*/false);
+}
+
+json::binary_t binary(const std::string& text)
+{
+    return json::binary_t{{text.begin(), text.end()}};
+}
+
+std::string text(const json& binary)
+{
+    const auto& bytes = binary.get_binary();
+    return {bytes.begin(), bytes.end()};
+}
+
+std::vector<std::uint8_t> encodeSource(const PageSource& source)
+{
+    json resources = json::object();
+    for (const auto& [url, body] : source.resources)
+        resources[url] = binary(body);
+    const auto& request = source.request;
+    return json::to_cbor({{"url", request.url},
+                          {"width", request.width},
+                          {"height", request.height},
+                          {"density", request.density},
+                          {"regularFont", source.regularFont.string()},
+                          {"boldFont", source.boldFont.string()},
+                          {"html", binary(source.html)},
+                          {"resources", std::move(resources)},
+                          {"mayAskFor", source.mayAskFor}});
+}
+
+PageSource decodeSource(std::span<const std::uint8_t> bytes)
+{
+    const auto all = json::from_cbor(bytes);
+    PageSource source{.request = {.url = all.at("url"),
+                                  .width = all.at("width"),
+                                  .height = all.at("height"),
+                                  .density = all.at("density")},
+                      .regularFont = all.at("regularFont").get<std::string>(),
+                      .boldFont = all.at("boldFont").get<std::string>(),
+                      .html = text(all.at("html")),
+                      .mayAskFor = all.at("mayAskFor")};
+    for (const auto& [url, body] : all.at("resources").items())
+        source.resources[url] = text(body);
+    return source;
 }
 
 std::vector<engine::Picture> stripsOf(const std::shared_ptr<SharedMemory>& canvas, const PageLayout& layout, int width)
@@ -134,10 +179,13 @@ private:
     void beginLayout()
     {
         source_.mayAskFor = rounds_ < kMaxRounds ? limits_.resources - source_.resources.size() : 0;
+        const auto bytes = encodeSource(source_);
+        const SharedMemory source{bytes.size()};
+        std::ranges::copy(bytes, source.bytes().begin());
         report_.emplace(kReportBytes);
         canvas_ = std::make_shared<SharedMemory>(limits_.pixels * Pixels::kChannels);
-        layout_.emplace([this] { writeReport(layOutPage(source_, canvas_->bytes()), report_->bytes()); },
-                        limits_.layout);
+        const int files[] = {source.file(), canvas_->file(), report_->file()};
+        layout_.emplace(besideThisProgram(kPageProgram), files, limits_.layout);
     }
 
     void finishLayout()
@@ -177,6 +225,16 @@ private:
 HtmlPages::HtmlPages(engine::Network& network, const AssetFolder& assets, const PageLimits& limits)
     : network_(network), assets_(assets), limits_(limits)
 {
+}
+
+void layOutHandedPage(int argc, const char* const* argv)
+{
+    if (ChildProcess::begin(argc, argv) != 3)
+        throw std::invalid_argument{"a page's process takes its source, its canvas and its report"};
+    const auto source = SharedMemory::inherited(3);
+    const auto canvas = SharedMemory::inherited(4);
+    const auto report = SharedMemory::inherited(5);
+    writeReport(layOutPage(decodeSource(source.bytes()), canvas.bytes()), report.bytes());
 }
 
 std::unique_ptr<engine::PageLoad> HtmlPages::load(const engine::PageRequest& request)

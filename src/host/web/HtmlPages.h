@@ -18,8 +18,8 @@ struct PageLimits {
 };
 
 // Web pages through the network port and litehtml. Whatever reads a page, its style sheets or its pictures runs in a
-// child process under limits on time and memory, and hands back plain pixels. So a frame costs the same whatever the
-// page holds, and a page that hangs or crashes the parser is only a failed load.
+// program of its own, beside the game's, under limits on time and memory, and hands back plain pixels. So a frame costs
+// the same whatever the page holds, and a page that hangs or crashes the parser is only a failed load.
 class HtmlPages : public engine::WebPages {
 public:
     HtmlPages(engine::Network& network, const AssetFolder& assets, const PageLimits& limits = {});
@@ -38,5 +38,8 @@ private:
     PageLimits limits_;
     std::vector<Load*> loads_;
 };
+
+// What the program that lays out a page does with the arguments that `HtmlPages` gave it. Throws if it fails.
+void layOutHandedPage(int argc, const char* const* argv);
 
 }  // namespace host

@@ -1,0 +1,42 @@
+#include "host/ForkGuard.h"
+#include "host/web/ChildProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
+
+namespace host {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::future<void> forkInTheBackground()
+{
+    return std::async(std::launch::async, [] {
+        ChildProcess child{[] {}, {10s, 64U << 20}};
+        child.wait();
+    });
+}
+
+TEST(ForkGuard, AForkWaitsForEveryThreadThatHoldsOne)
+{
+    std::promise<void> held, letGo;
+    std::jthread worker{[&] {
+        const ForkGuard working;
+        const ForkGuard alsoWorking;
+        held.set_value();
+        letGo.get_future().wait();
+    }};
+    held.get_future().wait();
+
+    auto forked = forkInTheBackground();
+    EXPECT_EQ(forked.wait_for(200ms), std::future_status::timeout) << "the fork went ahead of a guard";
+    letGo.set_value();
+    EXPECT_EQ(forked.wait_for(10s), std::future_status::ready) << "a guard outlived its thread";
+    worker.join();
+    EXPECT_EQ(forkInTheBackground().wait_for(10s), std::future_status::ready);
+}
+
+}  // namespace
+}  // namespace host
