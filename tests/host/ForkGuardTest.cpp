@@ -21,19 +21,24 @@ std::future<void> forkInTheBackground()
 
 TEST(ForkGuard, AForkWaitsForEveryThreadThatHoldsOne)
 {
-    std::promise<void> held, letGo;
+    std::promise<void> held, letGo, end;
     std::jthread worker{[&] {
-        const ForkGuard working;
-        const ForkGuard alsoWorking;
-        held.set_value();
-        letGo.get_future().wait();
+        {
+            const ForkGuard working;
+            const ForkGuard alsoWorking;
+            held.set_value();
+            letGo.get_future().wait();
+        }
+        // A thread that ends frees what it kept, and a copy made meanwhile could inherit the allocator's lock.
+        end.get_future().wait();
     }};
     held.get_future().wait();
 
     auto forked = forkInTheBackground();
     EXPECT_EQ(forked.wait_for(200ms), std::future_status::timeout) << "the fork went ahead of a guard";
     letGo.set_value();
-    EXPECT_EQ(forked.wait_for(10s), std::future_status::ready) << "a guard outlived its thread";
+    EXPECT_EQ(forked.wait_for(10s), std::future_status::ready) << "a guard outlived its scope";
+    end.set_value();
     worker.join();
     EXPECT_EQ(forkInTheBackground().wait_for(10s), std::future_status::ready);
 }
