@@ -34,21 +34,16 @@ private:
     pthread_rwlock_t lock_;
 };
 
-// Only a thread's first guard locks, for a shared lock taken twice by one thread would wait behind a waiting fork.
-thread_local int held = 0;
-
 }  // namespace
 
 ForkGuard::ForkGuard()
 {
-    if (held++ == 0)
-        Forks::forks().work();
+    Forks::forks().work();
 }
 
 ForkGuard::~ForkGuard()
 {
-    if (--held == 0)
-        Forks::forks().rest();
+    Forks::forks().rest();
 }
 
 }  // namespace host

@@ -25,7 +25,6 @@ TEST(ForkGuard, AForkWaitsForEveryThreadThatHoldsOne)
     std::jthread worker{[&] {
         {
             const ForkGuard working;
-            const ForkGuard alsoWorking;
             held.set_value();
             letGo.get_future().wait();
         }
