@@ -60,6 +60,13 @@ std::vector<std::string_view> splitWords(std::string_view text, std::string_view
     return words;
 }
 
+SymbolElement::SymbolElement(pugi::xml_node node, std::string_view symbol, const Parameters& parameters)
+    : node_(node), tag_(node.name()), symbol_(symbol), parameters_(&parameters)
+{
+    for (auto attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute())
+        attributes_.push_back({attribute.name(), attribute.value()});
+}
+
 std::vector<SymbolElement> SymbolElement::children() const
 {
     std::vector<SymbolElement> elements;
@@ -72,11 +79,10 @@ std::vector<SymbolElement> SymbolElement::children() const
 
 std::optional<std::string_view> SymbolElement::read(std::string_view attribute)
 {
-    for (const auto candidate : node_.attributes()) {
-        // Most attributes that are asked for are absent, and the first letter settles that without measuring the name.
-        if (const char* name = candidate.name(); *name == attribute.front() && name == attribute) {
-            read_.push_back(candidate);
-            return candidate.value();
+    for (auto& candidate : attributes_) {
+        if (candidate.name == attribute) {
+            candidate.read = true;
+            return candidate.value;
         }
     }
     return std::nullopt;
@@ -135,9 +141,9 @@ double SymbolElement::requiredNumber(std::string_view attribute)
 SymbolElement::Parameters SymbolElement::arguments()
 {
     Parameters arguments;
-    for (const auto attribute : node_.attributes()) {
-        if (const std::string_view name = attribute.name(); name.starts_with(kArgumentPrefix))
-            arguments.emplace(name.substr(kArgumentPrefix.size()), requiredText(name));
+    for (const auto& attribute : attributes_) {
+        if (attribute.name.starts_with(kArgumentPrefix))
+            arguments.emplace(attribute.name.substr(kArgumentPrefix.size()), requiredText(attribute.name));
     }
     return arguments;
 }
@@ -167,9 +173,9 @@ Color SymbolElement::parseColor(std::string_view value) const
 
 void SymbolElement::failOnUnread() const
 {
-    for (const auto attribute : node_.attributes()) {
-        if (std::ranges::find(read_, attribute) == read_.end())
-            fail(std::string{"unknown attribute "} + attribute.name());
+    for (const auto& attribute : attributes_) {
+        if (!attribute.read)
+            fail("unknown attribute " + std::string{attribute.name});
     }
 }
 

@@ -17,12 +17,9 @@ class SymbolElement {
 public:
     using Parameters = std::map<std::string, std::string, std::less<>>;
 
-    SymbolElement(pugi::xml_node node, std::string_view symbol, const Parameters& parameters)
-        : node_(node), symbol_(symbol), parameters_(&parameters)
-    {
-    }
+    SymbolElement(pugi::xml_node node, std::string_view symbol, const Parameters& parameters);
 
-    std::string_view tag() const { return node_.name(); }
+    std::string_view tag() const { return tag_; }
     std::vector<SymbolElement> children() const;
 
     std::optional<std::string> text(std::string_view attribute);
@@ -48,10 +45,19 @@ private:
     std::optional<std::string_view> read(std::string_view attribute);
     std::string filledIn(std::string value) const;
 
+    struct Attribute {
+        std::string_view name;
+        std::string_view value;
+        bool read = false;
+    };
+
     pugi::xml_node node_;
+    std::string_view tag_;
     std::string_view symbol_;
     const Parameters* parameters_;
-    std::vector<pugi::xml_attribute> read_;
+    // Taken from the node once: each step through the node's own attributes is a call into the parser's library, and an
+    // element is asked for a dozen attributes that it mostly does not have.
+    std::vector<Attribute> attributes_;
 };
 
 // The pieces of a text between any of the separators.
