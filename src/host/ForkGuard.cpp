@@ -16,7 +16,7 @@ public:
         pthread_rwlockattr_setkind_np(&kind, PTHREAD_RWLOCK_PREFER_WRITER_NONRECURSIVE_NP);
         pthread_rwlock_init(&lock_, &kind);
         pthread_rwlockattr_destroy(&kind);
-        pthread_atfork([] { forks().fork(); }, [] { forks().done(); }, [] { forks().done(); });
+        pthread_atfork([] { forks().exclude(); }, [] { forks().release(); }, [] { forks().release(); });
     }
 
     static Forks& forks()
@@ -25,10 +25,9 @@ public:
         return forks;
     }
 
-    void work() { pthread_rwlock_rdlock(&lock_); }
-    void rest() { pthread_rwlock_unlock(&lock_); }
-    void fork() { pthread_rwlock_wrlock(&lock_); }
-    void done() { pthread_rwlock_unlock(&lock_); }
+    void share() { pthread_rwlock_rdlock(&lock_); }
+    void exclude() { pthread_rwlock_wrlock(&lock_); }
+    void release() { pthread_rwlock_unlock(&lock_); }
 
 private:
     pthread_rwlock_t lock_;
@@ -38,12 +37,12 @@ private:
 
 ForkGuard::ForkGuard()
 {
-    Forks::forks().work();
+    Forks::forks().share();
 }
 
 ForkGuard::~ForkGuard()
 {
-    Forks::forks().rest();
+    Forks::forks().release();
 }
 
 }  // namespace host

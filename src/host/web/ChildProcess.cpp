@@ -8,9 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <fstream>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -98,11 +100,13 @@ pid_t spawn(const std::filesystem::path& program, std::span<const int> files, co
         posix_spawn_file_actions_adddup2(&actions, above, kFirstHanded + static_cast<int>(moved.size()) - 1);
     }
     if (error == 0) {
-        const std::string arguments[] = {program.string(), std::to_string(files.size()),
-                                         std::to_string(limits.time.count()), std::to_string(limits.memory)};
-        char* argv[] = {const_cast<char*>(arguments[0].c_str()), const_cast<char*>(arguments[1].c_str()),
-                        const_cast<char*>(arguments[2].c_str()), const_cast<char*>(arguments[3].c_str()), nullptr};
-        error = posix_spawn(&id, argv[0], &actions, nullptr, argv, environ);
+        std::string arguments[] = {program.string(), std::to_string(files.size()), std::to_string(limits.time.count()),
+                                   std::to_string(limits.memory)};
+        std::vector<char*> argv;
+        for (auto& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        error = posix_spawn(&id, argv.front(), &actions, nullptr, argv.data(), environ);
     }
     posix_spawn_file_actions_destroy(&actions);
     closeMoved();
@@ -172,13 +176,15 @@ ChildProcess::~ChildProcess()
     wait();
 }
 
-int ChildProcess::begin(int argc, const char* const* argv)
+std::vector<int> ChildProcess::begin(int argc, const char* const* argv)
 {
     if (argc != 4)
         throw std::invalid_argument{"a child takes its files, seconds and bytes"};
     const auto handed = numberIn<int>(argv[1]);
     takeOn({std::chrono::seconds{numberIn<unsigned>(argv[2])}, numberIn<std::size_t>(argv[3])}, handed);
-    return handed;
+    std::vector<int> files(static_cast<std::size_t>(std::max(handed, 0)));
+    std::iota(files.begin(), files.end(), kFirstHanded);
+    return files;
 }
 
 std::optional<bool> ChildProcess::poll()

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace host {
 
@@ -53,8 +54,8 @@ public:
     ~ChildProcess();
 
     // What a program that a `ChildProcess` started calls first, with its arguments: it closes what it was not handed
-    // and takes on its limits. Returns the files that it was handed. Throws `std::invalid_argument`.
-    static int begin(int argc, const char* const* argv);
+    // and takes on its limits. Returns the files that it was handed, in order. Throws `std::invalid_argument`.
+    static std::vector<int> begin(int argc, const char* const* argv);
 
     // Once it has ended: whether the function returned, or the program exited with success.
     std::optional<bool> poll();

@@ -229,11 +229,12 @@ HtmlPages::HtmlPages(engine::Network& network, const AssetFolder& assets, const 
 
 void layOutHandedPage(int argc, const char* const* argv)
 {
-    if (ChildProcess::begin(argc, argv) != 3)
+    const auto files = ChildProcess::begin(argc, argv);
+    if (files.size() != 3)
         throw std::invalid_argument{"a page's process takes its source, its canvas and its report"};
-    const auto source = SharedMemory::inherited(3);
-    const auto canvas = SharedMemory::inherited(4);
-    const auto report = SharedMemory::inherited(5);
+    const auto source = SharedMemory::inherited(files[0]);
+    const auto canvas = SharedMemory::inherited(files[1]);
+    const auto report = SharedMemory::inherited(files[2]);
     writeReport(layOutPage(decodeSource(source.bytes()), canvas.bytes()), report.bytes());
 }
 
