@@ -5,6 +5,8 @@
 #include "game/mine/JewelPickup.h"
 #include "system/Services.h"
 
+#include <utility>
+
 namespace velmora {
 namespace {
 
@@ -79,6 +81,7 @@ void JewelFloor::collect(Jewel& jewel)
 {
     if (jewel.isFlying())
         return;
+    tookOne_ = true;
     auto pickup = freePickup();
     if (!pickup)
         pickup = pickups_.emplace_back(engine::make<JewelPickup>());
@@ -98,6 +101,9 @@ std::shared_ptr<JewelPickup> JewelFloor::freePickup() const
 
 void JewelFloor::pickup_loop()
 {
+    // Taking a jewel saves the game, so glitters are made in the frames that take none.
+    if (std::exchange(tookOne_, false))
+        return;
     if (std::ranges::count(pickups_, nullptr, &JewelPickup::parent) < kFreePickups)
         pickups_.push_back(engine::make<JewelPickup>());
 }

@@ -39,6 +39,7 @@ private:
     std::function<void()> onCollected_;
     std::vector<Jewel*> jwArray_;
     std::vector<std::shared_ptr<JewelPickup>> pickups_;  // a free one lies in no container
+    bool tookOne_ = false;                               // since the last loop
 };
 
 }  // namespace velmora
