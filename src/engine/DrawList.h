@@ -76,6 +76,8 @@ public:
     void addMasked(const std::function<void()>& drawMask, const std::function<void()>& drawContent);
     // Shows `content` through the filters, as one quad. What lies beyond its `visibleArea` is left out.
     void addFiltered(DrawList content, const std::vector<Filter>& filters, const DrawState& state);
+    // While it paints a mask, nothing that it is given shows.
+    bool isMasking() const { return mode_ != Mode::Paint; }
 
 private:
     void addIndices(const Picture& picture, Mode mode, int maskDepth, std::span<const std::uint32_t> indices,

@@ -58,6 +58,7 @@ struct Matrix {
 
     Point operator*(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Matrix operator*(const Matrix& m) const;
+    bool operator==(const Matrix&) const = default;
     double determinant() const { return a * d - b * c; }
     // A matrix that flattens the plane has no inverse; it gives one that maps everything to the origin.
     Matrix inverse() const;

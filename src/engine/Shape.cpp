@@ -1,6 +1,7 @@
 #include "engine/Shape.h"
 
 #include "engine/Polygon.h"
+#include "engine/Runtime.h"
 
 #include <algorithm>
 #include <array>
@@ -10,6 +11,11 @@
 
 namespace engine {
 namespace {
+
+// A small shape of many triangles that stays where it is costs less as one picture: the driver spends about as long on
+// a triangle as the rasteriser on a few hundred pixels of a picture.
+constexpr std::size_t kFewestTrianglesForAPicture = 48;
+constexpr double kMostPixelsForATriangle = 400;
 
 // Symbols draw the same outlines again each time a clip is made, and cutting one into triangles takes long.
 std::vector<std::uint32_t> trianglesOf(const Outline& outline)
@@ -164,8 +170,23 @@ void addStroke(Mesh& mesh, std::span<const Point> points, bool closed, double wi
     addRails(mesh, points, closed, {{-core - pixel, clear}, {-core, color}, {core, color}, {core + pixel, clear}});
 }
 
+void Shape::clear()
+{
+    parts_.clear();
+    forgetStill();
+}
+
+// A shape that changes is drawn again as triangles until it has stayed as it is.
+void Shape::forgetStill() const
+{
+    drawnDensity_ = 0;
+    still_ = nullptr;
+    stillDeclined_ = false;
+}
+
 void Shape::fill(Outline outline, Color fillColor)
 {
+    forgetStill();
     dropRepeatedPoints(outline);
     const double area = signedArea(outline);
     if (area < 0)
@@ -183,6 +204,7 @@ void Shape::fill(Outline outline, const Gradient& gradient, const Matrix& placem
 
 void Shape::stroke(std::vector<Point> points, bool closed, double width, Color lineColor)
 {
+    forgetStill();
     dropRepeatedPoints(points);
     parts_.push_back({.points = std::move(points), .color = lineColor, .lineWidth = width, .closed = closed});
 }
@@ -203,12 +225,71 @@ void Shape::paint(DrawList& list, const DrawState& state) const
         return;
     const double pixel = 1 / (list.density * std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)));
     for (const auto& part : parts_) {
+        if (part.color.a > 0 && std::abs(part.meshPixel - pixel) > kPixelTolerance * pixel)
+            buildMesh(part, pixel);
+    }
+    if (const auto* still = stillPicture(list, state)) {
+        list.addQuad(*still, stillArea_, {{}, state.color, state.alpha, state.additive});
+        return;
+    }
+    for (const auto& part : parts_) {
+        if (part.color.a > 0)
+            list.addMesh(part.mesh, state);
+    }
+}
+
+const Picture* Shape::stillPicture(const DrawList& list, const DrawState& state) const
+{
+    if (drawnAt_ != state.matrix || drawnDensity_ != list.density) {
+        forgetStill();
+        drawnAt_ = state.matrix;
+        drawnDensity_ = list.density;
+        return nullptr;
+    }
+    // As one picture, the parts would blend with each other first, which shows where they overlap.
+    if (state.alpha < 1 || state.additive || !(state.color == ColorTransform{}) || list.isMasking())
+        return nullptr;
+    if (!still_ && !stillDeclined_) {
+        still_ = makeStill(list.density, state.matrix);
+        stillDeclined_ = !still_;
+    }
+    return still_ ? &still_ : nullptr;
+}
+
+Picture Shape::makeStill(double density, const Matrix& matrix) const
+{
+    std::size_t triangles = 0;
+    Bounds bounds;
+    for (const auto& part : parts_) {
         if (part.color.a <= 0)
             continue;
-        if (std::abs(part.meshPixel - pixel) > kPixelTolerance * pixel)
-            buildMesh(part, pixel);
-        list.addMesh(part.mesh, state);
+        triangles += part.mesh.indices.size() / 3;
+        for (const auto& vertex : part.mesh.vertices)
+            bounds.add(matrix * vertex.position);
     }
+    if (triangles < kFewestTrianglesForAPicture)
+        return nullptr;
+    // The stage's origin lies on a pixel of the screen, so a picture on whole pixels shows pixel for pixel.
+    const Rect drawn = bounds.rect();
+    const auto left = std::floor(drawn.x * density);
+    const auto top = std::floor(drawn.y * density);
+    const auto width = static_cast<int>(std::ceil(drawn.right() * density) - left);
+    const auto height = static_cast<int>(std::ceil(drawn.bottom() * density) - top);
+    if (static_cast<double>(width) * height > kMostPixelsForATriangle * static_cast<double>(triangles))
+        return nullptr;
+
+    DrawList content;
+    content.density = density;
+    for (const auto& part : parts_) {
+        if (part.color.a > 0)
+            content.addMesh(part.mesh, {matrix, {}});
+    }
+    stillArea_ = {left / density, top / density, width / density, height / density};
+    auto pixels = runtime().ports.graphics.render(content, stillArea_, width, height);
+    // A renderer that draws nothing leaves the triangles to be drawn.
+    if (pixels.width != width || pixels.height != height)
+        return nullptr;
+    return makePicture(std::move(pixels), density);
 }
 
 void Shape::buildMesh(const Part& part, double pixel)

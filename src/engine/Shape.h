@@ -38,7 +38,7 @@ void addStroke(Mesh& mesh, std::span<const Point> points, bool closed, double wi
 // Vector drawing: fills and lines, painted in the order in which they were added, with smooth edges at any scale.
 class Shape : public DisplayObject {
 public:
-    void clear() { parts_.clear(); }
+    void clear();
     void fill(Outline outline, Color fillColor);
     void fill(Outline outline, const Gradient& gradient, const Matrix& placement);
     void stroke(std::vector<Point> points, bool closed, double width, Color lineColor);
@@ -62,8 +62,17 @@ private:
         mutable double meshPixel = 0;
     };
     static void buildMesh(const Part& part, double pixel);
+    const Picture* stillPicture(const DrawList& list, const DrawState& state) const;
+    Picture makeStill(double density, const Matrix& matrix) const;
+    void forgetStill() const;
 
     std::vector<Part> parts_;
+    // Where it was drawn last, and, once it has stayed there, a picture of it if that is worth making.
+    mutable Matrix drawnAt_{0, 0, 0, 0, 0, 0};
+    mutable double drawnDensity_ = 0;
+    mutable Picture still_;
+    mutable Rect stillArea_;
+    mutable bool stillDeclined_ = false;
 };
 
 }  // namespace engine

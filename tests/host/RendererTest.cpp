@@ -55,6 +55,13 @@ constexpr const char* kSymbols = R"(<library>
     <rect x="100" y="380" width="20" height="20" fill="#00FFFF"/>
   </symbol>
   <symbol name="Glass"><rect width="20" height="10" fill="#FF000080"/></symbol>
+  <symbol name="Lamp">
+    <rect width="840" height="1160" x="320" y="480" fill="#102040"/>
+    <clip name="lamp" x="120" y="300">
+      <rect width="76" height="30" radius="15" fill="#12174A" stroke="#4648A4" stroke-width="2"/>
+      <ellipse x="60" width="24" height="24" fill="radial #FFFFFF #FFD96600"/>
+    </clip>
+  </symbol>
 </library>)";
 
 std::uint32_t colorAt(const Pixels& pixels, int x, int y)
@@ -269,6 +276,34 @@ TEST_F(RendererTest, AnAtlasThatHasGrownMovesWhatIsShownToOnePageWithoutDecoding
     for (int index = 15; index < 50; ++index)
         EXPECT_EQ(countOf(screen, {index % 60 * 10.0, index / 60 * 10.0, 10, 10}, colorOf(index)), 100) << index;
     EXPECT_EQ(decodings, 50);
+}
+
+// Drawn as one picture, a shape of many triangles costs the driver far less, and it must look the same.
+TEST_F(RendererTest, AShapeThatStaysIsDrawnAsOnePictureOfItself)
+{
+    launch("Lamp");
+    auto& lamp = driver.object("lamp");
+    const auto alike = [](int a, int b) { return std::abs(a - b) <= 2; };
+    const auto triangles = [&] { return driver.drawList().indices().size() / 3; };
+
+    lamp.x = 120.3;
+    const auto movingTriangles = triangles();
+    lamp.x = 120.6;
+    const auto moving = driver.screen();
+    const auto staying = driver.screen();
+    const auto stayingTriangles = triangles();
+    EXPECT_GT(movingTriangles, 250U);
+    EXPECT_LT(stayingTriangles, 20U);
+    EXPECT_TRUE(std::ranges::equal(moving.rgba, staying.rgba, alike));
+
+    // Its parts would blend with each other first where they overlap.
+    lamp.alpha = 0.5;
+    EXPECT_EQ(triangles(), movingTriangles) << "see-through";
+    lamp.alpha = 1;
+    EXPECT_EQ(triangles(), stayingTriangles) << "solid again, where it was";
+    lamp.x = 121;
+    EXPECT_EQ(triangles(), movingTriangles) << "moved";
+    EXPECT_EQ(triangles(), stayingTriangles) << "stays where it moved to";
 }
 
 TEST_F(RendererTest, WhatIsLeftOutAsHiddenOrClearLeavesNoTrace)
