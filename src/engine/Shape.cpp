@@ -17,6 +17,20 @@ namespace {
 constexpr std::size_t kFewestTrianglesForAPicture = 48;
 constexpr double kMostPixelsForATriangle = 400;
 
+// Clear, ink and clear, for a line too thin for a solid core; its middle texel is plain ink.
+constexpr double kTentEdge = 1.0 / 6;
+constexpr Point kTentMiddle{0.5, 0.5};
+
+const Picture& tentPicture()
+{
+    static const Picture tent = [] {
+        Pixels pixels{3, 1};
+        std::fill_n(pixels.at(1, 0), Pixels::kChannels, UINT8_MAX);
+        return makePicture(std::move(pixels));
+    }();
+    return tent;
+}
+
 // Symbols draw the same outlines again each time a clip is made, and cutting one into triangles takes long.
 std::vector<std::uint32_t> trianglesOf(const Outline& outline)
 {
@@ -159,15 +173,31 @@ void addStroke(Mesh& mesh, std::span<const Point> points, bool closed, double wi
 {
     if (points.size() < 2)
         return;
-    const Color clear = faded(color, 0);
+    const auto first = mesh.vertices.size();
     if (width <= 2 * pixel) {
-        // Too thin for a solid core: a tent that carries the same amount of ink.
+        // Too thin for a solid core: a tent that carries the same amount of ink. Its rise and fall lie in a picture,
+        // which a rail on each side reads between its texels' centres, and so it takes half the triangles of three
+        // rails of colour.
         const double reach = std::max(width, pixel);
-        addRails(mesh, points, closed, {{-reach, clear}, {0, faded(color, width / reach)}, {reach, clear}});
+        if (!mesh.picture) {
+            for (auto& vertex : mesh.vertices)
+                vertex.uv = kTentMiddle;
+            mesh.picture = tentPicture();
+        }
+        const auto ink = faded(color, width / reach);
+        addRails(mesh, points, closed, {{-reach, ink}, {reach, ink}});
+        const auto count = (mesh.vertices.size() - first) / 2;
+        for (std::size_t i = first; i < mesh.vertices.size(); ++i)
+            mesh.vertices[i].uv = {i - first < count ? kTentEdge : 1 - kTentEdge, kTentMiddle.y};
         return;
     }
     const double core = (width - pixel) / 2;
+    const Color clear = faded(color, 0);
     addRails(mesh, points, closed, {{-core - pixel, clear}, {-core, color}, {core, color}, {core + pixel, clear}});
+    if (mesh.picture == tentPicture()) {
+        for (std::size_t i = first; i < mesh.vertices.size(); ++i)
+            mesh.vertices[i].uv = kTentMiddle;
+    }
 }
 
 void Shape::clear()

@@ -6,6 +6,7 @@
 #include "engine/Bitmap.h"
 #include "engine/Library.h"
 #include "engine/Plane.h"
+#include "engine/Shape.h"
 #include "engine/Tween.h"
 #include "engine/Viewport.h"
 #include "host/Files.h"
@@ -292,8 +293,8 @@ TEST_F(RendererTest, AShapeThatStaysIsDrawnAsOnePictureOfItself)
     const auto moving = driver.screen();
     const auto staying = driver.screen();
     const auto stayingTriangles = triangles();
-    EXPECT_GT(movingTriangles, 250U);
     EXPECT_LT(stayingTriangles, 20U);
+    EXPECT_GT(movingTriangles, 10 * stayingTriangles);
     EXPECT_TRUE(std::ranges::equal(moving.rgba, staying.rgba, alike));
 
     // Its parts would blend with each other first where they overlap.
@@ -304,6 +305,28 @@ TEST_F(RendererTest, AShapeThatStaysIsDrawnAsOnePictureOfItself)
     lamp.x = 121;
     EXPECT_EQ(triangles(), movingTriangles) << "moved";
     EXPECT_EQ(triangles(), stayingTriangles) << "stays where it moved to";
+}
+
+// A line too thin for a solid core still lays down the ink of its width, wherever it falls between rows of pixels,
+// with its peak on the line.
+TEST_F(RendererTest, AHairlineCarriesTheInkOfItsWidth)
+{
+    launch();
+    for (const auto& [y, width] : {std::pair{100.5, 1.0}, {100.25, 1.0}, {100.5, 0.5}, {100.75, 2.0}}) {
+        auto& line = stage().add<engine::Shape>();
+        line.stroke({{20, y}, {300, y}}, false, width, engine::Color::rgb(0xFFFFFF));
+        const auto screen = driver.screen();
+        int ink = 0;
+        int peak = 0;
+        for (int row = 90; row < 110; ++row) {
+            const int value = screen.at(150, row)[0];
+            ink += value;
+            peak = value > screen.at(150, peak)[0] ? row : peak;
+        }
+        EXPECT_NEAR(ink, 255 * width, 6) << "at " << y << ", " << width << " wide";
+        EXPECT_NEAR(peak + 0.5, y, 0.5) << "at " << y << ", " << width << " wide";
+        line.removeFromParent();
+    }
 }
 
 TEST_F(RendererTest, WhatIsLeftOutAsHiddenOrClearLeavesNoTrace)
