@@ -17,6 +17,21 @@ namespace {
 constexpr std::size_t kFewestTrianglesForAPicture = 48;
 constexpr double kMostPixelsForATriangle = 400;
 
+// Making such a picture waits for the renderer, so a frame makes only a few.
+bool mayMakeAStill()
+{
+    constexpr int kMostStillsAFrame = 2;
+    static std::weak_ptr<int> frame;
+    static int made = 0;
+    if (frame.expired()) {
+        auto token = std::make_shared<int>();
+        frame = token;
+        runtime().keepUntilFrameEnds(std::move(token));
+        made = 0;
+    }
+    return made++ < kMostStillsAFrame;
+}
+
 // Clear, ink and clear, for a line too thin for a solid core; its middle texel is plain ink.
 constexpr double kTentEdge = 1.0 / 6;
 constexpr Point kTentMiddle{0.5, 0.5};
@@ -279,10 +294,8 @@ const Picture* Shape::stillPicture(const DrawList& list, const DrawState& state)
     // As one picture, the parts would blend with each other first, which shows where they overlap.
     if (state.alpha < 1 || state.additive || !(state.color == ColorTransform{}) || list.isMasking())
         return nullptr;
-    if (!still_ && !stillDeclined_) {
+    if (!still_ && !stillDeclined_)
         still_ = makeStill(list.density, state.matrix);
-        stillDeclined_ = !still_;
-    }
     return still_ ? &still_ : nullptr;
 }
 
@@ -297,6 +310,7 @@ Picture Shape::makeStill(double density, const Matrix& matrix) const
         for (const auto& vertex : part.mesh.vertices)
             bounds.add(matrix * vertex.position);
     }
+    stillDeclined_ = true;
     if (triangles < kFewestTrianglesForAPicture)
         return nullptr;
     // The stage's origin lies on a pixel of the screen, so a picture on whole pixels shows pixel for pixel.
@@ -306,6 +320,9 @@ Picture Shape::makeStill(double density, const Matrix& matrix) const
     const auto width = static_cast<int>(std::ceil(drawn.right() * density) - left);
     const auto height = static_cast<int>(std::ceil(drawn.bottom() * density) - top);
     if (static_cast<double>(width) * height > kMostPixelsForATriangle * static_cast<double>(triangles))
+        return nullptr;
+    stillDeclined_ = false;
+    if (!mayMakeAStill())
         return nullptr;
 
     DrawList content;
@@ -317,7 +334,8 @@ Picture Shape::makeStill(double density, const Matrix& matrix) const
     stillArea_ = {left / density, top / density, width / density, height / density};
     auto pixels = runtime().ports.graphics.render(content, stillArea_, width, height);
     // A renderer that draws nothing leaves the triangles to be drawn.
-    if (pixels.width != width || pixels.height != height)
+    stillDeclined_ = pixels.width != width || pixels.height != height;
+    if (stillDeclined_)
         return nullptr;
     return makePicture(std::move(pixels), density);
 }

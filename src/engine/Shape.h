@@ -63,6 +63,7 @@ private:
     };
     static void buildMesh(const Part& part, double pixel);
     const Picture* stillPicture(const DrawList& list, const DrawState& state) const;
+    // Null where that is not worth it, or not yet.
     Picture makeStill(double density, const Matrix& matrix) const;
     void forgetStill() const;
 

@@ -303,6 +303,7 @@ TEST_F(RendererTest, AShapeThatStaysIsDrawnAsOnePictureOfItself)
     lamp.alpha = 1;
     EXPECT_EQ(triangles(), stayingTriangles) << "solid again, where it was";
     lamp.x = 121;
+    driver.frames(1);
     EXPECT_EQ(triangles(), movingTriangles) << "moved";
     EXPECT_EQ(triangles(), stayingTriangles) << "stays where it moved to";
 }
