@@ -224,9 +224,7 @@ void Shape::clear()
 // A shape that changes is drawn again as triangles until it has stayed as it is.
 void Shape::forgetStill() const
 {
-    drawnDensity_ = 0;
-    still_ = nullptr;
-    stillDeclined_ = false;
+    still_ = {};
 }
 
 void Shape::fill(Outline outline, Color fillColor)
@@ -274,7 +272,7 @@ void Shape::paint(DrawList& list, const DrawState& state) const
             buildMesh(part, pixel);
     }
     if (const auto* still = stillPicture(list, state)) {
-        list.addQuad(*still, stillArea_, {{}, state.color, state.alpha, state.additive});
+        list.addQuad(*still, still_.area, {{}, state.color, state.alpha, state.additive});
         return;
     }
     for (const auto& part : parts_) {
@@ -285,18 +283,18 @@ void Shape::paint(DrawList& list, const DrawState& state) const
 
 const Picture* Shape::stillPicture(const DrawList& list, const DrawState& state) const
 {
-    if (drawnAt_ != state.matrix || drawnDensity_ != list.density) {
+    if (still_.drawnAt != state.matrix || still_.density != list.density) {
         forgetStill();
-        drawnAt_ = state.matrix;
-        drawnDensity_ = list.density;
+        still_.drawnAt = state.matrix;
+        still_.density = list.density;
         return nullptr;
     }
     // As one picture, the parts would blend with each other first, which shows where they overlap.
     if (state.alpha < 1 || state.additive || !(state.color == ColorTransform{}) || list.isMasking())
         return nullptr;
-    if (!still_ && !stillDeclined_)
-        still_ = makeStill(list.density, state.matrix);
-    return still_ ? &still_ : nullptr;
+    if (!still_.picture && !still_.declined)
+        still_.picture = makeStill(list.density, state.matrix);
+    return still_.picture ? &still_.picture : nullptr;
 }
 
 Picture Shape::makeStill(double density, const Matrix& matrix) const
@@ -310,7 +308,7 @@ Picture Shape::makeStill(double density, const Matrix& matrix) const
         for (const auto& vertex : part.mesh.vertices)
             bounds.add(matrix * vertex.position);
     }
-    stillDeclined_ = true;
+    still_.declined = true;
     if (triangles < kFewestTrianglesForAPicture)
         return nullptr;
     // The stage's origin lies on a pixel of the screen, so a picture on whole pixels shows pixel for pixel.
@@ -321,7 +319,7 @@ Picture Shape::makeStill(double density, const Matrix& matrix) const
     const auto height = static_cast<int>(std::ceil(drawn.bottom() * density) - top);
     if (static_cast<double>(width) * height > kMostPixelsForATriangle * static_cast<double>(triangles))
         return nullptr;
-    stillDeclined_ = false;
+    still_.declined = false;
     if (!mayMakeAStill())
         return nullptr;
 
@@ -331,11 +329,11 @@ Picture Shape::makeStill(double density, const Matrix& matrix) const
         if (part.color.a > 0)
             content.addMesh(part.mesh, {matrix, {}});
     }
-    stillArea_ = {left / density, top / density, width / density, height / density};
-    auto pixels = runtime().ports.graphics.render(content, stillArea_, width, height);
+    still_.area = {left / density, top / density, width / density, height / density};
+    auto pixels = runtime().ports.graphics.render(content, still_.area, width, height);
     // A renderer that draws nothing leaves the triangles to be drawn.
-    stillDeclined_ = pixels.width != width || pixels.height != height;
-    if (stillDeclined_)
+    still_.declined = pixels.width != width || pixels.height != height;
+    if (still_.declined)
         return nullptr;
     return makePicture(std::move(pixels), density);
 }

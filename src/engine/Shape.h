@@ -69,11 +69,14 @@ private:
 
     std::vector<Part> parts_;
     // Where it was drawn last, and, once it has stayed there, a picture of it if that is worth making.
-    mutable Matrix drawnAt_{0, 0, 0, 0, 0, 0};
-    mutable double drawnDensity_ = 0;
-    mutable Picture still_;
-    mutable Rect stillArea_;
-    mutable bool stillDeclined_ = false;
+    struct Still {
+        Matrix drawnAt{0, 0, 0, 0, 0, 0};
+        double density = 0;
+        Picture picture;
+        Rect area;
+        bool declined = false;
+    };
+    mutable Still still_;
 };
 
 }  // namespace engine
