@@ -121,6 +121,8 @@ Pixels pixelsAtWidth(const Image& image, int width)
 }
 
 // Left to itself the allocator learns to keep freed blocks of a picture's size, and the heap grows full of holes.
+// The graphics driver gains too: it allocates at every change of state between draw calls, and under the allocator's
+// own limits each such block went back to the system and came again, which made a change cost six times as much.
 void giveLargeBlocksBack()
 {
 #ifdef __GLIBC__
