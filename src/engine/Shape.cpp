@@ -275,6 +275,11 @@ void Shape::paint(DrawList& list, const DrawState& state) const
         list.addQuad(*still, still_.area, {{}, state.color, state.alpha, state.additive});
         return;
     }
+    addVisibleParts(list, state);
+}
+
+void Shape::addVisibleParts(DrawList& list, const DrawState& state) const
+{
     for (const auto& part : parts_) {
         if (part.color.a > 0)
             list.addMesh(part.mesh, state);
@@ -325,10 +330,7 @@ Picture Shape::makeStill(double density, const Matrix& matrix) const
 
     DrawList content;
     content.density = density;
-    for (const auto& part : parts_) {
-        if (part.color.a > 0)
-            content.addMesh(part.mesh, {matrix, {}});
-    }
+    addVisibleParts(content, {matrix, {}});
     still_.area = {left / density, top / density, width / density, height / density};
     auto pixels = runtime().ports.graphics.render(content, still_.area, width, height);
     // A renderer that draws nothing leaves the triangles to be drawn.

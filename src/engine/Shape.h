@@ -62,6 +62,7 @@ private:
         mutable double meshPixel = 0;
     };
     static void buildMesh(const Part& part, double pixel);
+    void addVisibleParts(DrawList& list, const DrawState& state) const;
     const Picture* stillPicture(const DrawList& list, const DrawState& state) const;
     // Null where that is not worth it, or not yet.
     Picture makeStill(double density, const Matrix& matrix) const;
