@@ -36,7 +36,7 @@ constexpr int kPixelsAhead = 2'000'000;
 constexpr int kPixelsApart = kPixelsAhead / 2;
 // Pictures on other pages cannot share a draw call, so the atlas keeps to one page where it can.
 constexpr std::size_t kMaxPages = 1;
-constexpr std::size_t kOwnBudget = std::size_t{48} << 20;
+constexpr std::size_t kOwnBudget = std::size_t{70} << 20;
 
 constexpr std::size_t bytesWithLevels(int width, int height)
 {
@@ -353,14 +353,18 @@ void Textures::addAlone(Entry& entry, const Upload& upload)
 }
 
 // An overgrown atlas starts afresh with what the screen shows now, unless one frame alone has filled it. What is shown
-// is copied to a page of its own, which is quicker than decoding it again, and shares it with what comes after; only
-// if it does not fit there is all decoded again.
+// is copied to the newest page, beside what lies there already, which is quicker than decoding it again and needs no
+// third page; if it does not fit there, all that is shown goes to an empty page, and only if it does not fit there
+// either is all decoded again. One emptied page is kept for the next to grow.
 void Textures::trimAtlas(std::span<const Use> uses)
 {
-    if (pages_.size() <= kMaxPages || atlasGrown_ == atlasBegun_ || moveToOnePage(uses))
+    if (pages_.size() <= kMaxPages || atlasGrown_ == atlasBegun_)
         return;
-    std::erase_if(entries_, [](const auto& entry) { return !entry.second.own; });
-    sparePages_.splice(sparePages_.end(), pages_);
+    if (!moveToOnePage(uses)) {
+        std::erase_if(entries_, [](const auto& entry) { return !entry.second.own; });
+        sparePages_.splice(sparePages_.end(), pages_);
+    }
+    sparePages_.resize(std::min<std::size_t>(sparePages_.size(), 1));
 }
 
 bool Textures::moveToOnePage(std::span<const Use> uses)
@@ -373,17 +377,47 @@ bool Textures::moveToOnePage(std::span<const Use> uses)
     }
     std::ranges::sort(shown);
     shown.erase(std::ranges::unique(shown).begin(), shown.end());
-    if (sparePages_.empty())
-        sparePages_.emplace_back();
-    auto& page = sparePages_.front();
-    page.shelves.clear();
-    std::vector<glm::ivec2> corners;
-    for (const auto* entry : shown) {
-        const auto corner = page.allocate(entry->cell.z, entry->cell.w);
-        if (!corner)
+
+    const auto onPage = [](const Entry& entry, const Page& page) {
+        return !entry.own && entry.placement.texture == page.texture.name();
+    };
+    auto& newest = pages_.back();
+    std::vector<Entry*> elsewhere;
+    std::ranges::copy_if(shown, std::back_inserter(elsewhere),
+                         [&](const Entry* entry) { return !onPage(*entry, newest); });
+    const bool intoNewest = copyToPage(elsewhere, newest);
+    if (!intoNewest) {
+        if (sparePages_.empty())
+            sparePages_.emplace_back();
+        sparePages_.front().shelves.clear();
+        if (!copyToPage(shown, sparePages_.front()))
             return false;
+        pages_.splice(pages_.end(), sparePages_, sparePages_.begin());
+    }
+    const auto& kept = pages_.back();
+    std::erase_if(entries_, [&](const auto& entry) {
+        return !entry.second.own && !onPage(entry.second, kept) && !std::ranges::binary_search(shown, &entry.second);
+    });
+    sparePages_.splice(sparePages_.end(), pages_, pages_.begin(), std::prev(pages_.end()));
+    atlasBegun_ = atlasGrown_ = frame_;
+    return true;
+}
+
+// Either all of them find room on the page and move there, or none does.
+bool Textures::copyToPage(std::span<Entry* const> entries, Page& page)
+{
+    const auto shelves = page.shelves;
+    std::vector<glm::ivec2> corners;
+    for (const auto* entry : entries) {
+        const auto corner = page.allocate(entry->cell.z, entry->cell.w);
+        if (!corner) {
+            page.shelves = shelves;
+            return false;
+        }
         corners.push_back(*corner);
     }
+    if (entries.empty())
+        return true;
 
     GLint reading = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
@@ -391,29 +425,23 @@ bool Textures::moveToOnePage(std::span<const Use> uses)
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source.name());
     glBindTexture(GL_TEXTURE_2D, page.texture.name());
     for (int level = 0; level < kPageLevels; ++level) {
-        for (std::size_t index = 0; index < shown.size(); ++index) {
-            const auto& cell = shown[index]->cell;
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            const auto& cell = entries[index]->cell;
             glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                                   shown[index]->placement.texture, level);
+                                   entries[index]->placement.texture, level);
             glCopyTexSubImage2D(GL_TEXTURE_2D, level, corners[index].x >> level, corners[index].y >> level,
                                 cell.x >> level, cell.y >> level, cell.z >> level, cell.w >> level);
         }
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
 
-    for (std::size_t index = 0; index < shown.size(); ++index) {
-        auto& entry = *shown[index];
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        auto& entry = *entries[index];
         const glm::ivec2 size{std::lround(entry.placement.area.width * kPageSize),
                               std::lround(entry.placement.area.height * kPageSize)};
         entry.cell = {corners[index], entry.cell.z, entry.cell.w};
         entry.placement = placeInAtlas(page.texture.name(), corners[index], size);
     }
-    std::erase_if(entries_, [&](const auto& entry) {
-        return !entry.second.own && !std::ranges::binary_search(shown, &entry.second);
-    });
-    sparePages_.splice(sparePages_.end(), pages_);
-    pages_.splice(pages_.end(), sparePages_, sparePages_.begin());
-    atlasBegun_ = atlasGrown_ = frame_;
     return true;
 }
 

@@ -83,12 +83,13 @@ private:
     static void addAlone(Entry& entry, const Upload& upload);
     void trimAtlas(std::span<const Use> uses);
     bool moveToOnePage(std::span<const Use> uses);
+    static bool copyToPage(std::span<Entry* const> entries, Page& page);
     void trimOwnTextures(std::size_t arriving);
     std::size_t ownBytes() const;
 
     std::unordered_map<const engine::Image*, Entry> entries_;
     std::list<Page> pages_;
-    std::list<Page> sparePages_;  // emptied ones: making a page takes longer than a frame
+    std::list<Page> sparePages_;  // an emptied one: making a page takes longer than a frame
     std::uint64_t frame_ = 0;
     std::uint64_t atlasBegun_ = 0;  // the frames in which the first and the latest page were added
     std::uint64_t atlasGrown_ = 0;

@@ -279,6 +279,36 @@ TEST_F(RendererTest, AnAtlasThatHasGrownMovesWhatIsShownToOnePageWithoutDecoding
     EXPECT_EQ(decodings, 50);
 }
 
+// The atlas grows page by page, and what is shown moves beside the newest, so it never holds a third page.
+TEST_F(RendererTest, AnAtlasThatGrowsAgainAndAgainKeepsToTwoPages)
+{
+    launch();
+    int decodings = 0;
+    constexpr std::size_t kPageBytes = std::size_t{2048} * 2048 * 4 * 4 / 3;
+    std::vector<engine::DisplayObject*> shown;
+    std::size_t most = 0;
+    constexpr int kRounds = 6;
+    for (int round = 0; round < kRounds; ++round) {
+        // Each round shows twenty new pictures and the last five of the round before.
+        if (round > 0)
+            std::for_each(shown.begin(), shown.end() - 5, [](auto* bitmap) { bitmap->visible = false; });
+        for (int index = 0; index < 20; ++index) {
+            auto& bitmap = stage().add<engine::Bitmap>(flatPicture(250, 0x102030 * (round + 1), &decodings));
+            bitmap.x = index * 10;
+            bitmap.y = round * 10;
+            shown.push_back(&bitmap);
+            if (index % 5 == 4)
+                driver.screen();
+            most = std::max(most, renderer().textureBytes());
+        }
+        driver.screen();
+        EXPECT_EQ(renderer().drawCalls(), 1) << round;
+    }
+    EXPECT_EQ(decodings, 20 * kRounds);
+    EXPECT_GT(most, kPageBytes) << "it grew";
+    EXPECT_LT(most, 2 * kPageBytes + (1 << 20));
+}
+
 // Drawn as one picture, a shape of many triangles costs the driver far less, and it must look the same.
 TEST_F(RendererTest, AShapeThatStaysIsDrawnAsOnePictureOfItself)
 {
