@@ -36,12 +36,15 @@ constexpr int kPixelsAhead = 2'000'000;
 constexpr int kPixelsApart = kPixelsAhead / 2;
 // Pictures on other pages cannot share a draw call, so the atlas keeps to one page where it can.
 constexpr std::size_t kMaxPages = 1;
-constexpr std::size_t kOwnBudget = std::size_t{70} << 20;
 
 constexpr std::size_t bytesWithLevels(int width, int height)
 {
     return static_cast<std::size_t>(width) * height * Pixels::kChannels * 4 / 3;
 }
+
+constexpr std::size_t kPageBytes = bytesWithLevels(kPageSize, kPageSize);
+// For the atlas and large pictures together: the atlas takes what it needs, and large pictures the rest.
+constexpr std::size_t kBudget = 70 * std::size_t{1 << 20} + 2 * kPageBytes;
 
 bool suitsAtlas(const Image& image, glm::ivec2 size)
 {
@@ -332,10 +335,8 @@ void Textures::addToAtlas(Entry& entry, const Upload& upload)
         if (pages_.empty())
             atlasBegun_ = frame_;
         atlasGrown_ = frame_;
-        if (sparePages_.empty())
-            sparePages_.emplace_back();
-        pages_.splice(pages_.end(), sparePages_, sparePages_.begin());
-        pages_.back().shelves.clear();
+        trimOwnTextures(kPageBytes);
+        pages_.emplace_back();
         corner = pages_.back().allocate(cell.width, cell.height);
     }
     fillLevels(pages_.back().texture, corner.value(), upload.levels);
@@ -354,17 +355,14 @@ void Textures::addAlone(Entry& entry, const Upload& upload)
 
 // An overgrown atlas starts afresh with what the screen shows now, unless one frame alone has filled it. What is shown
 // is copied to the newest page, beside what lies there already, which is quicker than decoding it again and needs no
-// third page; if it does not fit there, all that is shown goes to an empty page, and only if it does not fit there
-// either is all decoded again. One emptied page is kept for the next to grow.
+// third page; if it does not fit there, all that is shown goes to a new page, and only if it does not fit there
+// either is all decoded again. The pages that it empties give their memory back to large pictures.
 void Textures::trimAtlas(std::span<const Use> uses)
 {
-    if (pages_.size() <= kMaxPages || atlasGrown_ == atlasBegun_)
+    if (pages_.size() <= kMaxPages || atlasGrown_ == atlasBegun_ || moveToOnePage(uses))
         return;
-    if (!moveToOnePage(uses)) {
-        std::erase_if(entries_, [](const auto& entry) { return !entry.second.own; });
-        sparePages_.splice(sparePages_.end(), pages_);
-    }
-    sparePages_.resize(std::min<std::size_t>(sparePages_.size(), 1));
+    std::erase_if(entries_, [](const auto& entry) { return !entry.second.own; });
+    pages_.clear();
 }
 
 bool Textures::moveToOnePage(std::span<const Use> uses)
@@ -385,20 +383,18 @@ bool Textures::moveToOnePage(std::span<const Use> uses)
     std::vector<Entry*> elsewhere;
     std::ranges::copy_if(shown, std::back_inserter(elsewhere),
                          [&](const Entry* entry) { return !onPage(*entry, newest); });
-    const bool intoNewest = copyToPage(elsewhere, newest);
-    if (!intoNewest) {
-        if (sparePages_.empty())
-            sparePages_.emplace_back();
-        sparePages_.front().shelves.clear();
-        if (!copyToPage(shown, sparePages_.front()))
+    if (!copyToPage(elsewhere, newest)) {
+        pages_.emplace_back();
+        if (!copyToPage(shown, pages_.back())) {
+            pages_.pop_back();
             return false;
-        pages_.splice(pages_.end(), sparePages_, sparePages_.begin());
+        }
     }
     const auto& kept = pages_.back();
     std::erase_if(entries_, [&](const auto& entry) {
         return !entry.second.own && !onPage(entry.second, kept) && !std::ranges::binary_search(shown, &entry.second);
     });
-    sparePages_.splice(sparePages_.end(), pages_, pages_.begin(), std::prev(pages_.end()));
+    pages_.erase(pages_.begin(), std::prev(pages_.end()));
     atlasBegun_ = atlasGrown_ = frame_;
     return true;
 }
@@ -448,7 +444,7 @@ bool Textures::copyToPage(std::span<Entry* const> entries, Page& page)
 void Textures::trimOwnTextures(std::size_t arriving)
 {
     const auto age = [this](const auto& entry) { return entry.second.own ? frame_ - entry.second.lastFrame : 0; };
-    while (ownBytes() + arriving > kOwnBudget) {
+    while (bytes() + arriving > kBudget) {
         const auto oldest = std::ranges::max_element(entries_, {}, age);
         if (age(*oldest) == 0)
             return;
@@ -472,7 +468,7 @@ std::size_t Textures::ownBytes() const
 
 std::size_t Textures::bytes() const
 {
-    return ownBytes() + (pages_.size() + sparePages_.size()) * bytesWithLevels(kPageSize, kPageSize);
+    return ownBytes() + pages_.size() * kPageBytes;
 }
 
 }  // namespace host

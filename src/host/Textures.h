@@ -89,7 +89,6 @@ private:
 
     std::unordered_map<const engine::Image*, Entry> entries_;
     std::list<Page> pages_;
-    std::list<Page> sparePages_;  // an emptied one: making a page takes longer than a frame
     std::uint64_t frame_ = 0;
     std::uint64_t atlasBegun_ = 0;  // the frames in which the first and the latest page were added
     std::uint64_t atlasGrown_ = 0;
