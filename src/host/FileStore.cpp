@@ -180,10 +180,11 @@ void FileStore::flush()
 bool FileStore::replace(const std::string& text)
 {
     const std::lock_guard lock{draftMutex_};
-    if (!draft_)
+    const auto made = std::ranges::find_if(drafts_, [](const auto& draft) { return draft != nullptr; });
+    if (made == drafts_.end())
         return tryToReplace(folder_ / kFileName, text, Durability::Kill);
-    const auto draft = std::move(draft_);
-    const auto path = draftPath();
+    const auto draft = std::move(*made);
+    const auto path = draftPath(static_cast<std::size_t>(made - drafts_.begin()));
     return tryToSave([&] {
         try {
             writeAll(*draft, text, path);
@@ -213,7 +214,7 @@ void FileStore::keepCopy(const std::stop_token& stop)
     std::unique_ptr<FileDescriptor> synced;
     {
         const ForkGuard working;
-        makeDraft();
+        makeDrafts();
     }
     std::unique_lock lock{mutex_};
     while (copyWaits_.wait(lock, stop, [this] { return !waitingCopy_.empty(); })) {
@@ -222,46 +223,53 @@ void FileStore::keepCopy(const std::stop_token& stop)
         lock.lock();
         const auto text = std::exchange(waitingCopy_, {});
         lock.unlock();
-        makeDraft();
+        makeDrafts();
         synced = syncFile(folder_ / kFileName);
         tryToReplace(folder_ / kCopyName, text, Durability::PowerCut);
         lock.lock();
     }
 }
 
-// Where a flush has put the draft in the file's place, its path holds the old file until then.
-void FileStore::makeDraft()
+// Where a flush has put a draft in the file's place, its path holds the old file until then. One at a time, so that a
+// flush waits for one at most.
+void FileStore::makeDrafts()
 {
-    const std::lock_guard lock{draftMutex_};
-    if (draft_)
-        return;
-    const auto path = draftPath();
-    unlink(path.c_str());
-    try {
-        draft_ = std::make_unique<FileDescriptor>(path, O_WRONLY | O_CREAT | O_TRUNC);
-    } catch (const std::system_error&) {
-        // The flush makes its own.
+    for (std::size_t slot = 0; slot < kDrafts; ++slot) {
+        const std::lock_guard lock{draftMutex_};
+        if (drafts_[slot])
+            continue;
+        const auto path = draftPath(slot);
+        unlink(path.c_str());
+        try {
+            drafts_[slot] = std::make_unique<FileDescriptor>(path, O_WRONLY | O_CREAT | O_TRUNC);
+        } catch (const std::system_error&) {
+            // The flush makes its own.
+            return;
+        }
     }
 }
 
-void FileStore::dropDraft()
+void FileStore::dropDrafts()
 {
     const std::lock_guard lock{draftMutex_};
-    if (draft_) {
-        draft_.reset();
-        unlink(draftPath().c_str());
+    for (std::size_t slot = 0; slot < kDrafts; ++slot) {
+        if (drafts_[slot]) {
+            drafts_[slot].reset();
+            unlink(draftPath(slot).c_str());
+        }
     }
 }
 
-fs::path FileStore::draftPath() const
+// The first is where a flush that finds none writes its own.
+fs::path FileStore::draftPath(std::size_t slot) const
 {
-    return fs::path{folder_ / kFileName} += ".tmp";
+    return fs::path{folder_ / kFileName} += slot == 0 ? std::string{".tmp"} : ".tmp" + std::to_string(slot + 1);
 }
 
 void FileStore::close()
 {
     copier_ = {};
-    dropDraft();
+    dropDrafts();
     lock_.reset();
 }
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <array>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -16,7 +17,7 @@ namespace host {
 // aside and the copy used; what goes wrong is told on standard error and never stops the game. Keys and values that the
 // game does not know are kept. A flush survives a kill at once. Waiting for the disk would hold up the frame, so
 // another thread does that, and writes the copy: a power cut loses at most the last moment. That thread also makes the
-// next flush's file ahead, for making a file takes longer than writing it.
+// next flushes' files ahead, a few at a time, for making a file takes longer than writing it.
 class FileStore final : public engine::Store {
 public:
     static constexpr const char* kFileName = "vesk.json";
@@ -42,9 +43,9 @@ private:
     bool replace(const std::string& text);
     void writeCopy(const std::string& text);
     void keepCopy(const std::stop_token& stop);
-    void makeDraft();
-    void dropDraft();
-    std::filesystem::path draftPath() const;
+    void makeDrafts();
+    void dropDrafts();
+    std::filesystem::path draftPath(std::size_t slot) const;
 
     std::filesystem::path folder_;
     Durability durability_;
@@ -56,9 +57,11 @@ private:
     std::mutex mutex_;
     std::condition_variable_any copyWaits_;
     std::string waitingCopy_;
-    std::mutex draftMutex_;                  // for the draft's path too
-    std::unique_ptr<FileDescriptor> draft_;  // empty, if made
-    std::jthread copier_;                    // last, for the folder stays locked until it is done
+    // Enough for the saves that a tap makes while the copier waits for the disk.
+    static constexpr std::size_t kDrafts = 3;
+    std::mutex draftMutex_;                                        // for the drafts' paths too
+    std::array<std::unique_ptr<FileDescriptor>, kDrafts> drafts_;  // each empty, if made
+    std::jthread copier_;                                          // last, for the folder stays locked until it is done
 };
 
 }  // namespace host

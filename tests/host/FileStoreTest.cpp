@@ -166,16 +166,19 @@ TEST_F(FileStoreTest, AFullDiskIsReportedAndLeavesTheOldFileWhole)
     EXPECT_EQ(FileStore::peek(folder, "money"), 8);
 }
 
-// The copier makes each flush's file ahead of it. That one fails as any other, and leaves nothing behind.
+// The copier makes the flushes' files ahead of them, a few at a time. Such a file fails as any other, and none is left
+// behind.
 TEST_F(FileStoreTest, TheFileMadeAheadFailsAsAnyOtherAndLeavesNothingBehind)
 {
     const auto draft = fs::path{file} += ".tmp";
+    const auto lastDraft = fs::path{file} += ".tmp3";
     save("money", 7);
     {
         FileStore store{folder};
-        for (int wait = 0; !fs::exists(draft) && wait < 2000; ++wait)
+        for (int wait = 0; !(fs::exists(draft) && fs::exists(lastDraft)) && wait < 2000; ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds{1});
         ASSERT_TRUE(fs::exists(draft));
+        ASSERT_TRUE(fs::exists(lastDraft));
         store.set("bulk", List(5000, 1));
 
         EXPECT_THAT(flushOnAFullDisk(store), HasSubstr("could not be saved"));
