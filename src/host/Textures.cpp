@@ -43,8 +43,12 @@ constexpr std::size_t bytesWithLevels(int width, int height)
 }
 
 constexpr std::size_t kPageBytes = bytesWithLevels(kPageSize, kPageSize);
+// The atlas never holds a third page: its second lasts only until what is shown has moved beside the newest.
+constexpr std::size_t kMostAtlasPages = 2;
+// What large pictures keep when the atlas is at its largest.
+constexpr std::size_t kLeastForLargePictures = std::size_t{70} << 20;
 // For the atlas and large pictures together: the atlas takes what it needs, and large pictures the rest.
-constexpr std::size_t kBudget = 70 * std::size_t{1 << 20} + 2 * kPageBytes;
+constexpr std::size_t kBudget = kLeastForLargePictures + kMostAtlasPages * kPageBytes;
 
 bool suitsAtlas(const Image& image, glm::ivec2 size)
 {

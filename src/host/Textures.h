@@ -14,7 +14,8 @@
 namespace host {
 
 // Keeps pictures in textures while they are in use. Small ones share the pages of an atlas, so that neighbouring
-// batches merge. Large ones have a texture each, within a budget: the least recently drawn go first.
+// batches merge. Large ones have a texture each. Both keep within one budget: the atlas takes the pages that it needs,
+// and of the large pictures the least recently drawn go first.
 class Textures {
 public:
     struct Placement {
