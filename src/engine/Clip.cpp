@@ -88,10 +88,21 @@ void Clip::startTimeline()
     }
 }
 
+void Clip::play()
+{
+    playing_ = true;
+    if (scripting_.connected() && !advancing_.connected())
+        advancing_ = runtime().onAdvance.connect([this] { advance(); });
+}
+
+// A stopped clip leaves the frame's advance until it plays again, so that frames need not visit it. The order in which
+// clips advance does not matter, as each moves only its own children; their scripts keep their order.
 void Clip::advance()
 {
     if (playing_)
         enterFrame(frame_ % totalFrames() + 1);
+    else
+        advancing_.disconnect();
 }
 
 void Clip::enterFrame(int frame)

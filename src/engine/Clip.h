@@ -29,7 +29,7 @@ public:
     std::string_view currentLabel() const;
     int frameOf(std::string_view label) const;
 
-    void play() { playing_ = true; }
+    void play();
     void stop() { playing_ = false; }
     // Stops this clip and every clip inside it.
     void stopAll();

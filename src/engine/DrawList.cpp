@@ -51,10 +51,19 @@ void DrawList::addQuad(const Picture& picture, const Rect& area, const DrawState
 
 void DrawList::addCorners(const Rect& area, const Rect& uv, const DrawState& state)
 {
+    // The four share their colour, coverage and blending.
+    auto corner = vertex({}, {}, {}, 1, state);
     const auto positions = corners(area);
     const auto texels = corners(uv);
-    for (std::size_t i = 0; i < positions.size(); ++i)
-        vertices_.push_back(vertex(positions[i], texels[i], {}, 1, state));
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const glm::vec2 position{state.matrix * positions[i]};
+        const glm::vec2 texel{texels[i]};
+        corner.x = position.x;
+        corner.y = position.y;
+        corner.u = texel.x;
+        corner.v = texel.y;
+        vertices_.push_back(corner);
+    }
 }
 
 void DrawList::addMesh(const Mesh& mesh, const DrawState& state)

@@ -43,21 +43,44 @@ private:
 template <class... Args>
 class Signal {
 public:
+    Signal() = default;
+    // A copy has the same listeners, in a list of its own.
+    Signal(const Signal& other) : state_(other.state_ ? std::make_shared<State>(other.state_->slots) : nullptr) {}
+    Signal& operator=(const Signal& other)
+    {
+        if (this != &other)
+            state_ = other.state_ ? std::make_shared<State>(other.state_->slots) : nullptr;
+        return *this;
+    }
+    Signal(Signal&&) noexcept = default;
+    Signal& operator=(Signal&&) noexcept = default;
+    ~Signal() = default;
+
     Connection connect(std::function<void(Args...)> listener)
     {
-        std::erase_if(slots_, [](const auto& slot) { return slot.expired(); });
+        if (!state_)
+            state_ = std::make_shared<State>();
+        state_->dropGone();
         auto slot = std::make_shared<Slot>();
         slot->listener = std::move(listener);
-        slots_.push_back(slot);
+        state_->slots.push_back(slot);
         return Connection{std::move(slot)};
     }
 
     // Calls the listeners of this moment in the order in which they connected, skipping those that go meanwhile.
+    // The list is walked in place, without a copy, and lives on until the walk is done, for a listener may destroy the
+    // signal's owner.
     void emit(Args... args) const
     {
-        for (const auto snapshot = slots_; const auto& weak : snapshot) {
-            if (const auto slot = weak.lock(); slot && slot->connected)
+        if (!state_)
+            return;
+        const auto state = state_;
+        const Dispatch dispatch{*state};
+        for (std::size_t i = 0, count = state->slots.size(); i < count; ++i) {
+            if (const auto slot = state->slots[i].lock(); slot && slot->connected)
                 slot->listener(args...);
+            else
+                dispatch.metGone = true;
         }
     }
 
@@ -65,7 +88,33 @@ private:
     struct Slot : Connection::Slot {
         std::function<void(Args...)> listener;
     };
-    std::vector<std::weak_ptr<Slot>> slots_;
+    struct State {
+        // Those that went are dropped only while nobody walks the list, whose places must stay where they are.
+        void dropGone()
+        {
+            if (dispatches == 0)
+                std::erase_if(slots, [](const auto& slot) { return slot.expired(); });
+        }
+
+        std::vector<std::weak_ptr<Slot>> slots;
+        int dispatches = 0;
+    };
+    struct Dispatch {
+        explicit Dispatch(State& walked) : state(walked) { ++state.dispatches; }
+        Dispatch(const Dispatch&) = delete;
+        Dispatch& operator=(const Dispatch&) = delete;
+        ~Dispatch()
+        {
+            --state.dispatches;
+            if (metGone)
+                state.dropGone();
+        }
+
+        State& state;
+        mutable bool metGone = false;
+    };
+
+    std::shared_ptr<State> state_;  // made by the first listener
 };
 
 // Calls a one-shot callback, if there is one. It is forgotten first, so it may set a new one or destroy its owner.

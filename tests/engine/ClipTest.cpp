@@ -155,6 +155,62 @@ TEST_F(Clips, ADispatchSkipsListenersThatGoAndThoseThatCome)
     EXPECT_EQ(calls, "1");
 }
 
+TEST_F(Clips, AListenerMayDestroyItsSignalAndThoseAfterItAreStillCalled)
+{
+    auto signal = std::make_unique<Signal<int>>();
+    std::string calls;
+    std::vector<Connection> connections;
+    connections.push_back(signal->connect([&](int value) {
+        calls += std::to_string(value);
+        signal.reset();
+    }));
+    connections.push_back(signal->connect([&](int value) { calls += std::to_string(value + 1); }));
+    signal->emit(1);
+    EXPECT_EQ(signal, nullptr);
+    EXPECT_EQ(calls, "12");
+}
+
+TEST_F(Clips, AListenerThatGoesMeanwhileIsForgottenOnceTheDispatchEnds)
+{
+    Signal<> signal;
+    int calls = 0;
+    std::vector<Connection> connections;
+    for (int i = 0; i < 3; ++i)
+        connections.push_back(signal.connect([&] {
+            ++calls;
+            connections.clear();
+        }));
+    signal.emit();
+    EXPECT_EQ(calls, 1);
+    connections.push_back(signal.connect([&] { ++calls; }));
+    const auto copy = signal;
+    signal.emit();
+    copy.emit();
+    EXPECT_EQ(calls, 3);
+}
+
+TEST_F(Clips, AClipThatStopsAndPlaysAgainGoesOnOnceAFrameFromWhereItStood)
+{
+    Clip& clip = show("", 5);
+    frames(2);
+    clip.stop();
+    frames(3);
+    EXPECT_EQ(clip.currentFrame(), 3);
+    clip.play();
+    clip.play();
+    frames(1);
+    EXPECT_EQ(clip.currentFrame(), 4);
+    clip.stop();
+    clip.play();
+    frames(3);
+    EXPECT_EQ(clip.currentFrame(), 2);
+    clip.gotoAndStop(5);
+    frames(2);
+    clip.gotoAndPlay(2);
+    frames(1);
+    EXPECT_EQ(clip.currentFrame(), 3);
+}
+
 TEST_F(Clips, TimersKeepTheirBeatAndSkipMissedTicks)
 {
     int ticks = 0;
