@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -95,20 +96,33 @@ void Clip::play()
         advancing_ = runtime().onAdvance.connect([this] { advance(); });
 }
 
-// A stopped clip leaves the frame's advance until it plays again, so that frames need not visit it. The order in which
-// clips advance does not matter, as each moves only its own children; their scripts keep their order.
+// A stopped clip leaves the frame's advance until it plays again, and its script waits muted in its place until a
+// frame is due, so that frames need not visit it. The order in which clips advance does not matter, as each moves only
+// its own children; their scripts keep their order.
 void Clip::advance()
 {
-    if (playing_)
+    if (playing_) {
         enterFrame(frame_ % totalFrames() + 1);
-    else
-        advancing_.disconnect();
+        return;
+    }
+    advancing_.disconnect();
+    rest();
+}
+
+void Clip::rest()
+{
+    if (!playing_ && !scriptDue_ && !advancing_.connected() && !scriptMuted_) {
+        scripting_.mute(true);
+        scriptMuted_ = true;
+    }
 }
 
 void Clip::enterFrame(int frame)
 {
     frame_ = std::clamp(frame, 1, totalFrames());
     scriptDue_ = true;
+    if (std::exchange(scriptMuted_, false))
+        scripting_.mute(false);
     for (const auto& track : timeline_.tracks)
         track.child->set(track.property, track.valueAt(frame_));
 }
@@ -119,12 +133,17 @@ void Clip::runFrameScript()
         return;
     if (hasStopHere())
         stop();
-    if (const auto found = scripts_.find(frame_); found != scripts_.end()) {
-        // The script may replace itself, or drop the last reference to this clip.
-        const auto self = weak_from_this().lock();
-        const auto script = found->second;
-        script();
+    const auto found = scripts_.find(frame_);
+    if (found == scripts_.end()) {
+        rest();
+        return;
     }
+    // The script may replace itself, or drop the last reference to this clip, which only a reference of its own holds.
+    const auto self = weak_from_this().lock();
+    const auto script = found->second;
+    script();
+    if (self)
+        rest();
 }
 
 bool Clip::hasStopHere() const

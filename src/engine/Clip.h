@@ -55,6 +55,8 @@ private:
     void advance();
     void enterFrame(int frame);
     void runFrameScript();
+    // Mutes the script of a clip that stands still, until a frame is entered.
+    void rest();
     bool hasStopHere() const;
 
     std::string symbol_;
@@ -66,6 +68,7 @@ private:
     int frame_ = 1;
     bool playing_ = true;
     bool scriptDue_ = true;
+    bool scriptMuted_ = false;
 };
 
 }  // namespace engine

@@ -27,6 +27,12 @@ public:
             slot->connected = false;
     }
     bool connected() const { return slot_ != nullptr; }
+    // A muted listener keeps its place among the others, and dispatches pass it by until it is unmuted.
+    void mute(bool muted)
+    {
+        if (slot_)
+            slot_->muted = muted;
+    }
 
 private:
     template <class...>
@@ -34,6 +40,7 @@ private:
 
     struct Slot {
         bool connected = true;
+        bool muted = false;
     };
     explicit Connection(std::shared_ptr<Slot> slot) : slot_(std::move(slot)) {}
 
@@ -77,10 +84,10 @@ public:
         const auto state = state_;
         const Dispatch dispatch{*state};
         for (std::size_t i = 0, count = state->slots.size(); i < count; ++i) {
-            if (const auto slot = state->slots[i].lock(); slot && slot->connected)
-                slot->listener(args...);
-            else
+            if (const auto slot = state->slots[i].lock(); !slot || !slot->connected)
                 dispatch.metGone = true;
+            else if (!slot->muted)
+                slot->listener(args...);
         }
     }
 

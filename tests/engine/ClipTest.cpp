@@ -211,6 +211,23 @@ TEST_F(Clips, AClipThatStopsAndPlaysAgainGoesOnOnceAFrameFromWhereItStood)
     EXPECT_EQ(clip.currentFrame(), 3);
 }
 
+TEST_F(Clips, TheScriptOfAClipThatStandsStillRunsWhenAFrameIsEnteredAndKeepsItsPlace)
+{
+    std::string order;
+    Clip& first = show("", 3);
+    Clip& second = show("", 3);
+    first.setFrameScript(3, [&] { order += '1'; });
+    second.setFrameScript(3, [&] { order += '2'; });
+    first.stop();
+    frames(4);
+    first.gotoAndStop(2);
+    first.play();
+    frames(1);
+    EXPECT_EQ(first.currentFrame(), 3);
+    EXPECT_EQ(second.currentFrame(), 3);
+    EXPECT_EQ(order, "212");
+}
+
 TEST_F(Clips, TimersKeepTheirBeatAndSkipMissedTicks)
 {
     int ticks = 0;
