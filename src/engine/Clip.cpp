@@ -138,7 +138,8 @@ void Clip::runFrameScript()
         rest();
         return;
     }
-    // The script may replace itself, or drop the last reference to this clip, which only a reference of its own holds.
+    // The script may replace itself, or drop the last reference to this clip: a reference of its own keeps the clip
+    // alive to the end. One that nobody shares may be gone after its script, and is left as it is.
     const auto self = weak_from_this().lock();
     const auto script = found->second;
     script();

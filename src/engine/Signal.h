@@ -82,7 +82,7 @@ public:
         if (!state_)
             return;
         const auto state = state_;
-        const Dispatch dispatch{*state};
+        Dispatch dispatch{*state};
         for (std::size_t i = 0, count = state->slots.size(); i < count; ++i) {
             if (const auto slot = state->slots[i].lock(); !slot || !slot->connected)
                 dispatch.metGone = true;
@@ -118,7 +118,7 @@ private:
         }
 
         State& state;
-        mutable bool metGone = false;
+        bool metGone = false;
     };
 
     std::shared_ptr<State> state_;  // made by the first listener
