@@ -325,19 +325,56 @@ Picture Shape::makeStill(double density, const Matrix& matrix) const
     if (static_cast<double>(width) * height > kMostPixelsForATriangle * static_cast<double>(triangles))
         return nullptr;
     still_.declined = false;
+    still_.area = {left / density, top / density, width / density, height / density};
+
+    // Within a thousandth of a pixel, the grid is met alike.
+    constexpr double kPhases = 1024;
+    Likeness likeness{
+        .parts = parts_,
+        .linear = {matrix.a, matrix.b, matrix.c, matrix.d},
+        .density = density,
+        .phase = {std::lround((drawn.x * density - left) * kPhases), std::lround((drawn.y * density - top) * kPhases)},
+        .size = {width, height}};
+    for (auto& part : likeness.parts)
+        part.mesh = {};
+    auto& shown = stillsOnShow();
+    std::erase_if(shown, [](const auto& still) { return still.second.expired(); });
+    for (const auto& [other, picture] : shown) {
+        if (likeness.isOf(other))
+            return picture.lock();
+    }
     if (!mayMakeAStill())
         return nullptr;
 
     DrawList content;
     content.density = density;
     addVisibleParts(content, {matrix, {}});
-    still_.area = {left / density, top / density, width / density, height / density};
     auto pixels = runtime().ports.graphics.render(content, still_.area, width, height);
     // A renderer that draws nothing leaves the triangles to be drawn.
     still_.declined = pixels.width != width || pixels.height != height;
     if (still_.declined)
         return nullptr;
-    return makePicture(std::move(pixels), density);
+    auto picture = makePicture(std::move(pixels), density);
+    shown.emplace_back(std::move(likeness), picture);
+    return picture;
+}
+
+std::vector<std::pair<Shape::Likeness, std::weak_ptr<const Image>>>& Shape::stillsOnShow()
+{
+    static std::vector<std::pair<Likeness, std::weak_ptr<const Image>>> shown;
+    return shown;
+}
+
+bool Shape::Likeness::isOf(const Likeness& other) const
+{
+    const auto drawAlike = [](const Part& one, const Part& another) {
+        return one.points == another.points && one.color == another.color && one.lineWidth == another.lineWidth &&
+               one.closed == another.closed && one.gradient == another.gradient &&
+               one.toGradient == another.toGradient && one.triangles == another.triangles &&
+               one.meshPixel == another.meshPixel;
+    };
+    return size == other.size && phase == other.phase && linear == other.linear && density == other.density &&
+           std::ranges::equal(parts, other.parts, drawAlike);
 }
 
 void Shape::buildMesh(const Part& part, double pixel)

@@ -3,6 +3,8 @@
 #include "engine/DisplayObject.h"
 #include "engine/DrawList.h"
 
+#include <array>
+
 namespace engine {
 
 // The corners of a closed outline, which may be concave but does not cross itself.
@@ -61,12 +63,25 @@ private:
         mutable Mesh mesh = {};
         mutable double meshPixel = 0;
     };
+    // What decides a picture's pixels: shapes alike, turned and scaled alike, that meet the pixel grid alike but for
+    // whole pixels, draw the same picture.
+    struct Likeness {
+        std::vector<Part> parts;  // without their meshes
+        std::array<double, 4> linear;
+        double density;
+        std::array<long, 2> phase;
+        std::array<int, 2> size;
+
+        bool isOf(const Likeness& other) const;
+    };
     static void buildMesh(const Part& part, double pixel);
     void addVisibleParts(DrawList& list, const DrawState& state) const;
     const Picture* stillPicture(const DrawList& list, const DrawState& state) const;
     // Null where that is not worth it, or not yet.
     Picture makeStill(double density, const Matrix& matrix) const;
     void forgetStill() const;
+    // The pictures of shapes that are made and still shown somewhere, each with what decided its pixels.
+    static std::vector<std::pair<Likeness, std::weak_ptr<const Image>>>& stillsOnShow();
 
     std::vector<Part> parts_;
     // Where it was drawn last, and, once it has stayed there, a picture of it if that is worth making.

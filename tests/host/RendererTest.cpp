@@ -56,12 +56,21 @@ constexpr const char* kSymbols = R"(<library>
     <rect x="100" y="380" width="20" height="20" fill="#00FFFF"/>
   </symbol>
   <symbol name="Glass"><rect width="20" height="10" fill="#FF000080"/></symbol>
+  <symbol name="LampBody">
+    <rect width="76" height="30" radius="15" fill="#12174A" stroke="#4648A4" stroke-width="2"/>
+    <ellipse x="60" width="24" height="24" fill="radial #FFFFFF #FFD96600"/>
+  </symbol>
   <symbol name="Lamp">
     <rect width="840" height="1160" x="320" y="480" fill="#102040"/>
-    <clip name="lamp" x="120" y="300">
-      <rect width="76" height="30" radius="15" fill="#12174A" stroke="#4648A4" stroke-width="2"/>
-      <ellipse x="60" width="24" height="24" fill="radial #FFFFFF #FFD96600"/>
-    </clip>
+    <clip name="lamp" symbol="LampBody" x="120" y="300"/>
+  </symbol>
+  <symbol name="Lamps">
+    <rect width="840" height="1160" x="320" y="480" fill="#102040"/>
+    <clip symbol="LampBody" x="120" y="300"/>
+    <clip symbol="LampBody" x="220" y="300"/>
+    <clip symbol="LampBody" x="120" y="400"/>
+    <clip symbol="LampBody" x="220" y="400"/>
+    <clip symbol="LampBody" x="319.6" y="300"/>
   </symbol>
 </library>)";
 
@@ -336,6 +345,28 @@ TEST_F(RendererTest, AShapeThatStaysIsDrawnAsOnePictureOfItself)
     driver.frames(1);
     EXPECT_EQ(triangles(), movingTriangles) << "moved";
     EXPECT_EQ(triangles(), stayingTriangles) << "stays where it moved to";
+}
+
+// Shapes alike that meet the pixels alike but for whole pixels are one picture, made once: four lamps become pictures
+// in the frame that makes the first one's two, though a frame makes only two. The fifth, a fraction of a pixel off, has
+// its own.
+TEST_F(RendererTest, ShapesAlikeShareTheirPicture)
+{
+    launch("Lamps");
+    const auto alike = [](int a, int b) { return std::abs(a - b) <= 2; };
+    const auto triangles = [&] { return driver.drawList().indices().size() / 3; };
+
+    const auto asTriangles = driver.screen();
+    // Seen through, a shape is never one picture.
+    stage().alpha = 0.5;
+    const auto allAsTriangles = triangles();
+    stage().alpha = 1;
+    driver.frames(1);
+    EXPECT_LT(triangles(), allAsTriangles / 2) << "only the fifth is left";
+    driver.frames(1);
+    const auto asPictures = driver.screen();
+    EXPECT_LT(triangles(), allAsTriangles / 20) << "the fifth too";
+    EXPECT_TRUE(std::ranges::equal(asTriangles.rgba, asPictures.rgba, alike));
 }
 
 // A line too thin for a solid core still lays down the ink of its width, wherever it falls between rows of pixels,
