@@ -359,9 +359,9 @@ Picture Shape::makeStill(double density, const Matrix& matrix) const
     return picture;
 }
 
-std::vector<std::pair<Shape::Likeness, std::weak_ptr<const Image>>>& Shape::stillsOnShow()
+Shape::StillsOnShow& Shape::stillsOnShow()
 {
-    static std::vector<std::pair<Likeness, std::weak_ptr<const Image>>> shown;
+    static StillsOnShow shown;
     return shown;
 }
 

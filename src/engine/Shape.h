@@ -81,7 +81,8 @@ private:
     Picture makeStill(double density, const Matrix& matrix) const;
     void forgetStill() const;
     // The pictures of shapes that are made and still shown somewhere, each with what decided its pixels.
-    static std::vector<std::pair<Likeness, std::weak_ptr<const Image>>>& stillsOnShow();
+    using StillsOnShow = std::vector<std::pair<Likeness, std::weak_ptr<const Image>>>;
+    static StillsOnShow& stillsOnShow();
 
     std::vector<Part> parts_;
     // Where it was drawn last, and, once it has stayed there, a picture of it if that is worth making.
