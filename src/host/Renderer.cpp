@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace host {
 
@@ -97,10 +98,12 @@ float coveredArea(std::span<const Vertex> vertices, std::span<const std::uint32_
     return area;
 }
 
-// As a sampler judges it: of a picture stretched unevenly, the direction in which it is more compressed counts.
-double magnificationOf(const DrawList& list, const DrawList::Batch& batch)
+// As a sampler judges it: of a picture stretched unevenly, the direction in which it is more compressed counts. The
+// least and the most of the batch's triangles, which differ where a panel stretches some of its slices.
+glm::dvec2 magnificationsOf(const DrawList& list, const DrawList::Batch& batch)
 {
     const glm::vec2 size{batch.picture->pixelWidth, batch.picture->pixelHeight};
+    float least = std::numeric_limits<float>::max();
     float most = 0;
     for (auto index = batch.firstIndex; index + 3 <= batch.firstIndex + batch.indexCount; index += 3) {
         const auto& a = list.vertices()[list.indices()[index]];
@@ -111,9 +114,11 @@ double magnificationOf(const DrawList& list, const DrawList::Batch& batch)
         if (glm::determinant(units) == 0)
             continue;
         const auto steps = texels * glm::inverse(units);
-        most = std::max(most, 1 / std::max({glm::length(steps[0]), glm::length(steps[1]), 1.0F}));
+        const float magnification = 1 / std::max({glm::length(steps[0]), glm::length(steps[1]), 1.0F});
+        least = std::min(least, magnification);
+        most = std::max(most, magnification);
     }
-    return most * list.density;
+    return glm::dvec2{std::min(least, most), most} * list.density;
 }
 
 engine::Picture whitePicture()
@@ -241,8 +246,10 @@ void Renderer::cullAndUpload(const DrawList& list, const Rect& area, glm::ivec2 
     uses_.assign(1, {white_});
     for (auto count = culler_.counts().begin(); const auto& batch : list.batches()) {
         const bool hidden = *count++ == 0;
-        if (batch.picture)
-            uses_.push_back({batch.picture, magnificationOf(list, batch), hidden});
+        if (batch.picture) {
+            const auto magnifications = magnificationsOf(list, batch);
+            uses_.push_back({batch.picture, magnifications.y, magnifications.x, hidden});
+        }
     }
     if (textures_.beginFrame(uses_, list.density))
         culler_.cull(list, area, pixels, coverageOf);

@@ -95,13 +95,60 @@ std::vector<Pixels> mipmaps(Pixels pixels, std::size_t count)
     return levels;
 }
 
+constexpr double kMostForHalf = 0.535;  // up to here the shaders read the second level
+
 // The library's pictures are made for dense screens. On others their largest level is not read unless they are
 // enlarged. It goes by their own size too, so that one that grows from nothing is not decoded twice.
 bool needsOnlyHalf(const Image& image, double magnification, double density)
 {
-    constexpr double kMostForHalf = 0.535;  // up to here the shaders read the second level
     return !image.name.empty() && image.pixelWidth % 2 == 0 && image.pixelHeight % 2 == 0 &&
            std::max(magnification, image.width * density / image.pixelWidth) <= kMostForHalf;
+}
+
+// The mipmap level that the shaders read where one texel covers so many pixels of the target.
+int levelRead(double magnification)
+{
+    constexpr int kDeepest = 15;
+    int level = 0;
+    while (level < kDeepest && magnification <= kMostForHalf / (1 << level))
+        ++level;
+    return level;
+}
+
+// A large picture drawn small enough to fit the atlas: the level of its texture that a copy there would begin with,
+// or 0. The copy's first three levels are exact halvings, so they hold the same texels as the texture's; all that the
+// frame reads must lie among them. Near a boundary the sampler might judge a step differently, hence the slack.
+int shrinkForAtlas(const Image& image, glm::ivec2 size, int levels, glm::dvec2 magnifications)
+{
+    constexpr double kSlack = 1.1;
+    constexpr int kExactLevels = 3;
+    const double perTexel = static_cast<double>(image.pixelWidth) / size.x;
+    if (magnifications.x <= 0)
+        return 0;
+    const int finest = levelRead(magnifications.y * perTexel * kSlack);
+    const int coarsest = levelRead(magnifications.x * perTexel / kSlack);
+    for (int shrink = std::max(1, coarsest - kExactLevels + 1); shrink <= finest && shrink < levels; ++shrink) {
+        const int exact = 1 << (shrink + kExactLevels - 1);
+        if (size.x % exact != 0 || size.y % exact != 0)
+            return 0;
+        if (suitsAtlas(image, size >> shrink))
+            return shrink;
+    }
+    return 0;
+}
+
+// Its rows in the order of its texels, which is the order in which they were given.
+Pixels readLevel(const gl::Texture& texture, int level, glm::ivec2 size)
+{
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    const gl::Framebuffer source;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.name());
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name(), level);
+    Pixels pixels{size.x, size.y};
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    return pixels;
 }
 
 int widthNeeded(const Textures::Use& use, double density)
@@ -263,7 +310,60 @@ bool Textures::beginFrame(std::span<const Use> uses, double density)
     trimOwnTextures(arriving);
     load(missing);
     add(arrived);
+    placeMiniatures(uses);
     return !missing.empty() || !arrived.empty();
+}
+
+const Textures::Placement& Textures::placement(const engine::Picture& picture) const
+{
+    const auto& entry = entries_.at(picture.get());
+    return entry.drawsMiniature ? entries_.at(entry.miniature.get()).placement : entry.placement;
+}
+
+// A large picture among small ones would need calls of its own between theirs. Drawn small enough, it is drawn from a
+// copy in the atlas of the levels that are read, made from its texture in the frame after it arrives, and kept while
+// it is drawn so small. The copy is read back, not decoded again, and the picture keeps its texture, so that it can
+// grow again at once.
+void Textures::placeMiniatures(std::span<const Use> uses)
+{
+    magnifications_.clear();
+    for (const auto& use : uses) {
+        entries_.at(use.picture.get()).drawsMiniature = false;
+        if (use.hidden)
+            continue;
+        auto& range =
+            magnifications_.try_emplace(use.picture.get(), use.leastMagnification, use.magnification).first->second;
+        range = {std::min(range.x, use.leastMagnification), std::max(range.y, use.magnification)};
+    }
+    std::vector<Upload> copies;
+    for (const auto& [image, magnifications] : magnifications_) {
+        auto& entry = entries_.at(image);
+        if (!entry.own || entry.arrival == frame_)
+            continue;
+        const int shrink = shrinkForAtlas(*image, entry.ownSize, entry.ownLevels, magnifications);
+        if (shrink == 0)
+            continue;
+        entry.drawsMiniature = true;
+        if (hasMiniature(entry, shrink))
+            continue;
+        auto pixels = readLevel(*entry.own, shrink, entry.ownSize >> shrink);
+        const int width = pixels.width;
+        entry.miniature = engine::makePicture(std::move(pixels));
+        entry.shrink = shrink;
+        copies.push_back({entry.miniature, width});
+    }
+    for (auto& copy : copies)
+        copy.prepare();
+    add(copies);
+}
+
+// The atlas may have started afresh, or moved what it showed to a page without it.
+bool Textures::hasMiniature(const Entry& entry, int shrink) const
+{
+    if (!entry.miniature || entry.shrink != shrink)
+        return false;
+    const auto found = entries_.find(entry.miniature.get());
+    return found != entries_.end() && found->second.width > 0;
 }
 
 // Those that have been overtaken by a larger upload are dropped.
@@ -326,6 +426,7 @@ void Textures::add(std::span<Upload> uploads)
             addAlone(entry, upload);
         entry.picture = upload.picture;
         entry.width = upload.width;
+        entry.arrival = frame_;
         entry.coverage = std::move(upload.coverage);
         upload.levels.clear();
     }
@@ -352,6 +453,8 @@ void Textures::addAlone(Entry& entry, const Upload& upload)
 {
     entry.own = std::make_unique<gl::Texture>();
     entry.ownBytes = bytesWithLevels(upload.size.x, upload.size.y);
+    entry.ownSize = upload.size;
+    entry.ownLevels = static_cast<int>(upload.levels.size());
     entry.placement = {.texture = entry.own->name(), .opaque = upload.coverage.isSolid()};
     allocateStorage(*entry.own, static_cast<int>(upload.levels.size()), upload.size.x, upload.size.y);
     fillLevels(*entry.own, {0, 0}, upload.levels);
@@ -374,8 +477,13 @@ bool Textures::moveToOnePage(std::span<const Use> uses)
     std::vector<Entry*> shown;
     for (const auto& use : uses) {
         const auto found = entries_.find(use.picture.get());
-        if (found != entries_.end() && !found->second.own && found->second.width > 0)
+        if (found == entries_.end())
+            continue;
+        if (!found->second.own && found->second.width > 0)
             shown.push_back(&found->second);
+        if (const auto& miniature = found->second.miniature;
+            miniature && hasMiniature(found->second, found->second.shrink))
+            shown.push_back(&entries_.at(miniature.get()));
     }
     std::ranges::sort(shown);
     shown.erase(std::ranges::unique(shown).begin(), shown.end());

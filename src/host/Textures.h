@@ -4,6 +4,7 @@
 #include "host/Coverage.h"
 #include "host/Gl.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include <list>
@@ -14,8 +15,9 @@
 namespace host {
 
 // Keeps pictures in textures while they are in use. Small ones share the pages of an atlas, so that neighbouring
-// batches merge. Large ones have a texture each. Both keep within one budget: the atlas takes the pages that it needs,
-// and of the large pictures the least recently drawn go first.
+// batches merge. Large ones have a texture each, and while they are drawn small, a copy in the atlas of the levels
+// that are read. Both keep within one budget: the atlas takes the pages that it needs, and of the large pictures the
+// least recently drawn go first.
 class Textures {
 public:
     struct Placement {
@@ -26,7 +28,8 @@ public:
 
     struct Use {
         engine::Picture picture;
-        double magnification = 1;  // the most pixels of the target that one of its own is drawn across
+        double magnification = 1;       // the most pixels of the target that one of its own is drawn across
+        double leastMagnification = 1;  // the same of the part that it is drawn smallest in
         bool hidden = false;
     };
 
@@ -41,7 +44,7 @@ public:
     // the first frame after. Tells whether it has uploaded any.
     bool beginFrame(std::span<const Use> uses, double density);
     // For one of the frame's pictures that is not hidden.
-    const Placement& placement(const engine::Picture& picture) const { return entries_.at(picture.get()).placement; }
+    const Placement& placement(const engine::Picture& picture) const;
 
     // None unless the picture is in a texture.
     const Coverage* coverage(const engine::Picture& picture) const;
@@ -69,8 +72,15 @@ private:
         std::unique_ptr<gl::Texture> own;  // none in the atlas
         glm::ivec4 cell{};                 // in the atlas: its page's pixels, margin included
         std::size_t ownBytes = 0;
+        glm::ivec2 ownSize{};
+        int ownLevels = 0;
         int width = 0;
         std::uint64_t lastFrame = 0;
+        std::uint64_t arrival = 0;
+        // Of a large picture that is drawn small: a copy in the atlas of the levels that are read, from `shrink` on.
+        engine::Picture miniature = nullptr;
+        int shrink = 0;
+        bool drawsMiniature = false;  // in this frame
     };
 
     struct Upload;
@@ -86,6 +96,8 @@ private:
     bool moveToOnePage(std::span<const Use> uses);
     static bool copyToPage(std::span<Entry* const> entries, Page& page);
     void trimOwnTextures(std::size_t arriving);
+    void placeMiniatures(std::span<const Use> uses);
+    bool hasMiniature(const Entry& entry, int shrink) const;
     std::size_t ownBytes() const;
 
     std::unordered_map<const engine::Image*, Entry> entries_;
@@ -93,6 +105,8 @@ private:
     std::uint64_t frame_ = 0;
     std::uint64_t atlasBegun_ = 0;  // the frames in which the first and the latest page were added
     std::uint64_t atlasGrown_ = 0;
+    // Of each picture that the frame shows, the least and the most that it is magnified.
+    std::unordered_map<const engine::Image*, glm::dvec2> magnifications_;
     std::list<Ahead> ahead_;  // last, for its threads may still be at work
 };
 

@@ -258,6 +258,55 @@ TEST_F(RendererTest, TexturesStayWithinABudgetAndWhatIsInUseIsDecodedOnce)
     EXPECT_LT(renderer().textureBytes(), before - (20 << 20)) << "dead pictures give up their textures";
 }
 
+// Squares of two colours within a clear border, which a smaller level blends.
+engine::Picture checkeredPicture(int side, int* decodings)
+{
+    const auto decode = [=] {
+        ++*decodings;
+        Pixels pixels{side, side};
+        const int border = side / 16;
+        for (int y = border; y < side - border; ++y) {
+            for (int x = border; x < side - border; ++x) {
+                const std::uint8_t level = (x / 40 + y / 40) % 2 == 0 ? 255 : 40;
+                std::ranges::copy(std::array<std::uint8_t, 4>{level, 128, std::uint8_t(255 - level), 255},
+                                  pixels.at(x, y));
+            }
+        }
+        return pixels;
+    };
+    return std::make_shared<engine::Image>(engine::Image{"", side / 10.0, side / 10.0, side, side, decode});
+}
+
+TEST_F(RendererTest, ALargePictureDrawnSmallJoinsTheCallOfSmallOnesWithTheSameTexels)
+{
+    launch();
+    int decodings = 0;
+    stage().add<engine::Bitmap>(flatPicture(8, 0xFF0000));
+    auto& large = stage().add<engine::Bitmap>(checkeredPicture(640, &decodings));
+    large.x = 100;
+    stage().add<engine::Bitmap>(flatPicture(8, 0x00FF00)).x = 200;
+    const Rect shown{100, 0, 64, 64};
+    const auto areaOf = [&](const Pixels& screen) {
+        std::vector<std::uint32_t> colors;
+        for (int y = 0; y < shown.bottom(); ++y) {
+            for (auto x = static_cast<int>(shown.x); x < shown.right(); ++x)
+                colors.push_back(colorAt(screen, x, y));
+        }
+        return colors;
+    };
+
+    const auto fromItsTexture = areaOf(driver.screen());
+    EXPECT_EQ(renderer().drawCalls(), 2);
+    EXPECT_EQ(areaOf(driver.screen()), fromItsTexture);
+    EXPECT_EQ(renderer().drawCalls(), 1);
+
+    large.setScale(8);
+    const auto grown = driver.screen();
+    EXPECT_EQ(renderer().drawCalls(), 2);
+    EXPECT_THAT(colorAt(grown, 100 + 50, 50), IsColor(0xFF8000)) << "the largest level, at once";
+    EXPECT_EQ(decodings, 1);
+}
+
 // Forty-two such pictures fill a page of the atlas.
 TEST_F(RendererTest, AnAtlasThatHasGrownMovesWhatIsShownToOnePageWithoutDecodingItAgain)
 {
