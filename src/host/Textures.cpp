@@ -137,17 +137,38 @@ int shrinkForAtlas(const Image& image, glm::ivec2 size, int levels, glm::dvec2 m
     return 0;
 }
 
+// Reads from a level of a texture while it lives, then from what was read before.
+class LevelReader {
+public:
+    LevelReader() : before_(readBinding()) { glBindFramebuffer(GL_READ_FRAMEBUFFER, source_.name()); }
+    LevelReader(const LevelReader&) = delete;
+    LevelReader& operator=(const LevelReader&) = delete;
+    ~LevelReader() { glBindFramebuffer(GL_READ_FRAMEBUFFER, before_); }
+
+    void readFrom(GLuint texture, int level) const
+    {
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+    }
+
+private:
+    static GLuint readBinding()
+    {
+        GLint binding = 0;
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &binding);
+        return static_cast<GLuint>(binding);
+    }
+
+    GLuint before_;
+    gl::Framebuffer source_;
+};
+
 // Its rows in the order of its texels, which is the order in which they were given.
 Pixels readLevel(const gl::Texture& texture, int level, glm::ivec2 size)
 {
-    GLint reading = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
-    const gl::Framebuffer source;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.name());
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name(), level);
+    const LevelReader reader;
+    reader.readFrom(texture.name(), level);
     Pixels pixels{size.x, size.y};
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
     return pixels;
 }
 
@@ -527,21 +548,18 @@ bool Textures::copyToPage(std::span<Entry* const> entries, Page& page)
     if (entries.empty())
         return true;
 
-    GLint reading = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
-    const gl::Framebuffer source;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.name());
-    glBindTexture(GL_TEXTURE_2D, page.texture.name());
-    for (int level = 0; level < kPageLevels; ++level) {
-        for (std::size_t index = 0; index < entries.size(); ++index) {
-            const auto& cell = entries[index]->cell;
-            glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                                   entries[index]->placement.texture, level);
-            glCopyTexSubImage2D(GL_TEXTURE_2D, level, corners[index].x >> level, corners[index].y >> level,
-                                cell.x >> level, cell.y >> level, cell.z >> level, cell.w >> level);
+    {
+        const LevelReader reader;
+        glBindTexture(GL_TEXTURE_2D, page.texture.name());
+        for (int level = 0; level < kPageLevels; ++level) {
+            for (std::size_t index = 0; index < entries.size(); ++index) {
+                const auto& cell = entries[index]->cell;
+                reader.readFrom(entries[index]->placement.texture, level);
+                glCopyTexSubImage2D(GL_TEXTURE_2D, level, corners[index].x >> level, corners[index].y >> level,
+                                    cell.x >> level, cell.y >> level, cell.z >> level, cell.w >> level);
+            }
         }
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
 
     for (std::size_t index = 0; index < entries.size(); ++index) {
         auto& entry = *entries[index];
