@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <tuple>
 
@@ -30,6 +31,19 @@ bool mayMakeAStill()
         made = 0;
     }
     return made++ < kMostStillsAFrame;
+}
+
+// A shape that moves and stops again often meets the picture of one alike that has just left the screen, as a row of
+// a list that scrolls by a row does, so the last few pictures met stay a while.
+Picture keptAWhile(Picture picture)
+{
+    constexpr std::size_t kMostKept = 8;
+    static std::deque<Picture> kept;
+    std::erase(kept, picture);
+    kept.push_front(picture);
+    if (kept.size() > kMostKept)
+        kept.pop_back();
+    return picture;
 }
 
 // Clear, ink and clear, for a line too thin for a solid core; its middle texel is plain ink.
@@ -341,7 +355,7 @@ Picture Shape::makeStill(double density, const Matrix& matrix) const
     std::erase_if(shown, [](const auto& still) { return still.second.expired(); });
     for (const auto& [other, picture] : shown) {
         if (likeness.isOf(other))
-            return picture.lock();
+            return keptAWhile(picture.lock());
     }
     if (!mayMakeAStill())
         return nullptr;
@@ -356,7 +370,7 @@ Picture Shape::makeStill(double density, const Matrix& matrix) const
         return nullptr;
     auto picture = makePicture(std::move(pixels), density);
     shown.emplace_back(std::move(likeness), picture);
-    return picture;
+    return keptAWhile(std::move(picture));
 }
 
 Shape::StillsOnShow& Shape::stillsOnShow()

@@ -80,7 +80,7 @@ private:
     // Null where that is not worth it, or not yet.
     Picture makeStill(double density, const Matrix& matrix) const;
     void forgetStill() const;
-    // The pictures of shapes that are made and still shown somewhere, each with what decided its pixels.
+    // The pictures of shapes that are shown somewhere or were lately, each with what decided its pixels.
     using StillsOnShow = std::vector<std::pair<Likeness, std::weak_ptr<const Image>>>;
     static StillsOnShow& stillsOnShow();
 

@@ -418,6 +418,42 @@ TEST_F(RendererTest, ShapesAlikeShareTheirPicture)
     EXPECT_TRUE(std::ranges::equal(asTriangles.rgba, asPictures.rgba, alike));
 }
 
+// A shape that stops where one alike stood a moment ago meets that picture again, as the rows of a list that scrolls by
+// a row do: three lamps of two shapes each, taken away and put back, are pictures at once, though a frame makes only
+// two.
+TEST_F(RendererTest, AShapeThatComesBackMeetsItsPictureAgain)
+{
+    launch();
+    const auto triangles = [&] { return driver.drawList().indices().size() / 3; };
+    const auto putLamps = [&] {
+        stage().removeChildren();
+        for (const double x : {100.15, 200.45, 300.85}) {
+            auto lamp = driver.runtime().library().create("LampBody");
+            lamp->x = x;
+            lamp->y = 300;
+            stage().addChild(std::move(lamp));
+        }
+    };
+    const auto nextLook = [&] {
+        driver.frames(1);
+        return triangles();
+    };
+
+    constexpr std::size_t kSixPictures = 6 * 2;
+    putLamps();
+    const auto asTriangles = triangles();
+    std::vector<std::size_t> looks{nextLook()};
+    while (looks.size() < 5 && looks.back() > kSixPictures)
+        looks.push_back(nextLook());
+    ASSERT_EQ(looks.size(), 3U) << "six shapes, two a frame";
+    EXPECT_TRUE(std::ranges::is_sorted(looks, std::greater{}) && looks.front() < asTriangles);
+    EXPECT_EQ(looks.back(), kSixPictures);
+
+    putLamps();
+    EXPECT_EQ(nextLook(), asTriangles) << "new lamps are triangles until they have stayed";
+    EXPECT_EQ(nextLook(), kSixPictures) << "all six met their pictures";
+}
+
 // A line too thin for a solid core still lays down the ink of its width, wherever it falls between rows of pixels,
 // with its peak on the line.
 TEST_F(RendererTest, AHairlineCarriesTheInkOfItsWidth)
