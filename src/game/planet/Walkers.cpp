@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -55,6 +56,7 @@ void Walkers::show(const PlanetData& planet)
 void Walkers::setAliens(const PlanetData& planet)
 {
     home_ = &planet;
+    hasJustStepped_ = true;
     shape_ = shapeOf(planet);
     container_.removeChildren();
     walkers_.clear();
@@ -95,6 +97,9 @@ void Walkers::expect(std::initializer_list<const PlanetData*> planets)
 
 void Walkers::makeSpares()
 {
+    // The frame that steps to a planet has done enough.
+    if (std::exchange(hasJustStepped_, false))
+        return;
     for (int made = 0; const auto& symbol : expected_) {
         auto& spares = spares_[symbol];
         for (; std::ssize(spares) < kPoolSize; ++made) {

@@ -9,7 +9,7 @@ namespace velmora {
 
 // The small aliens that stroll round a planet once its alien has moved in, two for every level. They are made once for
 // each planet shown, so a refresh leaves them where they are. Those of the planets that the player may step to next are
-// made ahead, a few in a frame, for making a whole pool at once would hold up the step.
+// made ahead, a few in a frame but the step's own, for making a whole pool at once would hold up the step.
 class Walkers {
 public:
     // The container's origin is the planet's centre.
@@ -40,6 +40,7 @@ private:
     std::vector<std::string> expected_;
     std::map<std::string, std::vector<std::shared_ptr<engine::Clip>>, std::less<>> spares_;  // by symbol
     PlanetShape shape_ = PlanetShape::Disc;
+    bool hasJustStepped_ = false;
 };
 
 }  // namespace velmora
