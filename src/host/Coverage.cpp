@@ -3,12 +3,15 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <atomic>
 
 namespace host {
 
 namespace {
 
 constexpr int kCellSide = 8;
+
+std::atomic<std::uint64_t> coveragesMade{0};
 
 // Whether the cell is not clear, and whether it is not solid.
 glm::ivec2 flawsOf(const engine::Pixels& pixels, int left, int top)
@@ -30,7 +33,7 @@ glm::ivec2 flawsOf(const engine::Pixels& pixels, int left, int top)
 }  // namespace
 
 Coverage::Coverage(const engine::Pixels& pixels)
-    : size_(pixels.width, pixels.height), cells_((glm::ivec2{size_} + kCellSide - 1) / kCellSide),
+    : id_(++coveragesMade), size_(pixels.width, pixels.height), cells_((glm::ivec2{size_} + kCellSide - 1) / kCellSide),
       sums_(static_cast<std::size_t>(cells_.x + 1) * (cells_.y + 1))
 {
     for (int y = 0; y < cells_.y; ++y) {
@@ -38,8 +41,10 @@ Coverage::Coverage(const engine::Pixels& pixels)
             sum(x + 1, y + 1) =
                 flawsOf(pixels, x * kCellSide, y * kCellSide) + sum(x, y + 1) + sum(x + 1, y) - sum(x, y);
     }
-    if (sums_.back().y == 0)
+    if (sums_.back().y == 0) {
         sums_ = {};
+        id_ = 0;
+    }
 }
 
 Coverage::Kind Coverage::within(glm::vec2 from, glm::vec2 to) const

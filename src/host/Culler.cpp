@@ -5,8 +5,9 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 namespace host {
@@ -22,6 +23,21 @@ constexpr float kFewestTilesWorthCutting = 12;
 constexpr float kFilterReach = 1.5F;
 constexpr std::size_t kTriangle = 3;
 constexpr std::size_t kQuad = 6;
+// Sights of quads that have lain elsewhere for this many cuts are forgotten. A frame cuts once for the screen and once
+// for each layer and picture that it paints.
+constexpr std::uint64_t kCullsKept = 16;
+
+// What is known of a tile under a quad. Whether its middle lies in the quad's reach, and the whole tile within the
+// quad, comes first; what its picture holds there is read when it is first needed, for a tile that lies hidden needs
+// nothing of it.
+enum Sight : std::uint8_t {
+    kPlaced = 1,
+    kReached = 2,
+    kWithin = 4,
+    kRead = 8,
+    kNotClear = 16,
+    kSolid = 32,
+};
 
 glm::vec2 uvOf(const Vertex& vertex)
 {
@@ -86,6 +102,8 @@ void Culler::cull(const engine::DrawList& list, const engine::Rect& area, glm::i
     tilesPerUnit_ = glm::vec2{pixels} * pixel_ / glm::vec2{area.width, area.height};
     tiles_ = (pixels + tileSide - 1) / tileSide;
     hidden_.assign(static_cast<std::size_t>(tiles_.x) * tiles_.y, 0);
+    ++culls_;
+    std::erase_if(sights_, [this](const auto& placed) { return placed.second.lastCull + kCullsKept < culls_; });
 
     vertices_ = list.vertices();
     indices_.clear();
@@ -173,21 +191,39 @@ bool Culler::addCut(const Quad& quad, const Coverage& coverage, bool canHide)
     const auto unitReach = reachUnder(quad.toUnit, kHalf);
     const auto uvReach = reachUnder(quad.toUv * quad.toUnit, kHalf + kFilterReach * pixel_);
     const bool hides = canHide && quad.first.alpha >= 1 && quad.first.additive == 0;
+    auto& sights = sightsOf(quad, coverage, all);
+    const int width = all.to.x - all.from.x;
 
     bool losesTiles = false;
     const auto shows = [&](glm::ivec2 tile) {
-        const auto unit = quad.toUnit * (glm::vec2{tile} + kHalf - quad.corner);
-        const auto offset = glm::abs(unit - kHalf);
-        if (offset.x - unitReach.x > kHalf.x || offset.y - unitReach.y > kHalf.y)
+        auto& sight = sights[static_cast<std::size_t>((tile.y - all.from.y) * width + tile.x - all.from.x)];
+        const auto unit = [&] { return quad.toUnit * (glm::vec2{tile} + kHalf - quad.corner); };
+        if ((sight & kPlaced) == 0) {
+            const auto offset = glm::abs(unit() - kHalf);
+            sight = kPlaced;
+            if (offset.x - unitReach.x <= kHalf.x && offset.y - unitReach.y <= kHalf.y)
+                sight |= kReached;
+            if (offset.x + unitReach.x <= kHalf.x && offset.y + unitReach.y <= kHalf.y)
+                sight |= kWithin;
+        }
+        if ((sight & kReached) == 0)
             return false;
         auto& hidden = hidden_[tile.y * tiles_.x + tile.x];
-        const auto uv = uvOf(quad.first) + quad.toUv * unit;
-        const auto kind = hidden != 0 ? Coverage::Kind::Clear : coverage.within(uv - uvReach, uv + uvReach);
-        if (hides && kind == Coverage::Kind::Solid && offset.x + unitReach.x <= kHalf.x &&
-            offset.y + unitReach.y <= kHalf.y)
+        if (hidden != 0) {
+            losesTiles = true;
+            return false;
+        }
+        if ((sight & kRead) == 0) {
+            const auto uv = uvOf(quad.first) + quad.toUv * unit();
+            const auto kind = coverage.within(uv - uvReach, uv + uvReach);
+            sight |=
+                kRead | (kind != Coverage::Kind::Clear ? kNotClear : 0) | (kind == Coverage::Kind::Solid ? kSolid : 0);
+        }
+        if (hides && (sight & kSolid) != 0 && (sight & kWithin) != 0)
             hidden = 1;
-        losesTiles = losesTiles || kind == Coverage::Kind::Clear;
-        return kind != Coverage::Kind::Clear;
+        const bool clear = (sight & kNotClear) == 0;
+        losesTiles = losesTiles || clear;
+        return !clear;
     };
 
     blocks_.clear();
@@ -205,6 +241,35 @@ bool Culler::addCut(const Quad& quad, const Coverage& coverage, bool canHide)
     for (const auto& block : blocks_)
         addPiece(quad, block);
     return true;
+}
+
+std::vector<std::uint8_t>& Culler::sightsOf(const Quad& quad, const Coverage& coverage, const Block& block)
+{
+    Placing placing{};
+    auto bit = placing.bits.begin();
+    const auto put = [&](float value) { *bit++ = std::bit_cast<std::uint32_t>(value); };
+    for (const auto value :
+         {quad.corner.x, quad.corner.y, quad.toTiles[0].x, quad.toTiles[0].y, quad.toTiles[1].x, quad.toTiles[1].y,
+          quad.first.u, quad.first.v, quad.toUv[0].x, quad.toUv[0].y, quad.toUv[1].x, quad.toUv[1].y, pixel_})
+        put(value);
+    *bit++ = static_cast<std::uint32_t>(tiles_.x);
+    *bit++ = static_cast<std::uint32_t>(tiles_.y);
+    *bit++ = static_cast<std::uint32_t>(coverage.id());
+    *bit = static_cast<std::uint32_t>(coverage.id() >> 32U);
+
+    auto& sights = sights_[placing];
+    sights.lastCull = culls_;
+    const auto size =
+        static_cast<std::size_t>(block.to.x - block.from.x) * static_cast<std::size_t>(block.to.y - block.from.y);
+    if (sights.ofTiles.size() != size)
+        sights.ofTiles.assign(size, 0);
+    return sights.ofTiles;
+}
+
+std::size_t Culler::PlacingHash::operator()(const Placing& placing) const
+{
+    return std::hash<std::string_view>{}(
+        {reinterpret_cast<const char*>(placing.bits.data()), placing.bits.size() * sizeof(std::uint32_t)});
 }
 
 void Culler::addRun(int row, int from, int to)

@@ -3,11 +3,14 @@
 #include "engine/DrawList.h"
 #include "host/Coverage.h"
 
+#include <array>
+#include <unordered_map>
+
 namespace host {
 
 // Cuts out of a frame what would leave no trace in it: the clear parts of large pictures, and whatever lies beneath
 // solid ones. It walks the frame from front to back over a coarse grid of tiles. Cuts run between pixels, so they leave
-// no seams.
+// no seams. What a large picture holds under each tile is kept while it lies where it lay in the last few frames.
 class Culler {
 public:
     using Vertex = engine::DrawList::Vertex;
@@ -26,6 +29,19 @@ public:
 
 private:
     struct Quad;
+    // Where a quad lies, on which grid, and what its picture holds: what it shows under each tile follows from that.
+    struct Placing {
+        std::array<std::uint32_t, 17> bits;
+        bool operator==(const Placing&) const = default;
+    };
+    struct PlacingHash {
+        std::size_t operator()(const Placing& placing) const;
+    };
+    // Of each tile of a quad's block, what has been learnt of it so far.
+    struct Sights {
+        std::vector<std::uint8_t> ofTiles;
+        std::uint64_t lastCull = 0;
+    };
     // Tiles from `from` up to, but without, `to`.
     struct Block {
         glm::ivec2 from;
@@ -41,6 +57,7 @@ private:
     std::optional<Quad> largeQuadOf(std::span<const std::uint32_t> indices) const;
     glm::vec2 inTiles(const Vertex& vertex) const { return (glm::vec2{vertex.x, vertex.y} - origin_) * tilesPerUnit_; }
     Block blockAround(glm::vec2 from, glm::vec2 to) const;
+    std::vector<std::uint8_t>& sightsOf(const Quad& quad, const Coverage& coverage, const Block& block);
 
     glm::vec2 origin_{};
     glm::vec2 tilesPerUnit_{};
@@ -51,6 +68,8 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<std::uint32_t> counts_;
+    std::unordered_map<Placing, Sights, PlacingHash> sights_;
+    std::uint64_t culls_ = 0;
 };
 
 }  // namespace host
