@@ -19,6 +19,8 @@ using Vertex = Culler::Vertex;
 // Smaller tiles save a few more pixels, and cost more than that in triangles.
 constexpr int kTilesOnLongSide = 40;
 constexpr float kFewestTilesWorthCutting = 12;
+// Sending a triangle takes as long as painting this many pixels of a picture, which the rasteriser's threads share.
+constexpr float kPixelsATriangleCosts = 300;
 // How far beyond a tile the smaller levels of a texture may read, in pixels.
 constexpr float kFilterReach = 1.5F;
 constexpr std::size_t kTriangle = 3;
@@ -238,9 +240,23 @@ bool Culler::addCut(const Quad& quad, const Coverage& coverage, bool canHide)
     }
     if (!losesTiles)
         return false;
-    for (const auto& block : blocks_)
+    // A cut that saves a few pixels at the edge of a small picture, as a glow's clear corners, costs more than it
+    // saves.
+    const auto vertexCount = vertices_.size();
+    const auto indexCount = indices_.size();
+    float keptTiles = 0;
+    for (const auto& block : blocks_) {
         addPiece(quad, block);
-    return true;
+        keptTiles += static_cast<float>((block.to.x - block.from.x) * (block.to.y - block.from.y));
+    }
+    const auto coveredTiles = std::min(std::abs(glm::determinant(quad.toTiles)),
+                                       static_cast<float>((all.to.x - all.from.x) * (all.to.y - all.from.y)));
+    const auto addedTriangles = static_cast<float>(indices_.size() - indexCount) / kTriangle - 2;
+    if ((coveredTiles - keptTiles) / (pixel_ * pixel_) >= addedTriangles * kPixelsATriangleCosts)
+        return true;
+    vertices_.resize(vertexCount);
+    indices_.resize(indexCount);
+    return false;
 }
 
 std::vector<std::uint8_t>& Culler::sightsOf(const Quad& quad, const Coverage& coverage, const Block& block)

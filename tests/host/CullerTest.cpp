@@ -74,5 +74,23 @@ TEST(Culler, CutsEachFrameAsIfItWereTheFirst)
     EXPECT_GT(cutsThatLoseTiles, 12);
 }
 
+// A cut is worth its triangles only where it saves many pixels: a window as large as the screen loses its clear middle,
+// while a glow as small as a jewel's keeps its clear corners.
+TEST(Culler, CutsOnlyWhereItSavesMoreThanItsTrianglesCost)
+{
+    const auto glow = engine::makePicture(ring(128, 0, 1));
+    const auto window = engine::makePicture(ring(256, 0.3, 0.8));
+    const std::map<const engine::Image*, Coverage> coverages{{glow.get(), Coverage{ring(128, 0, 1)}},
+                                                             {window.get(), Coverage{ring(256, 0.3, 0.8)}}};
+    engine::DrawList list;
+    list.addQuad(window, {20, 100, 600, 600}, {});
+    list.addQuad(glow, {270, 650, 100, 100}, {});
+    Culler culler;
+    const auto result = cut(culler, list, {640, 960}, coverages);
+    ASSERT_EQ(result.counts.size(), 2);
+    EXPECT_GT(result.counts[0], 6);
+    EXPECT_EQ(result.counts[1], 6);
+}
+
 }  // namespace
 }  // namespace host
