@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
+#include <glm/vector_relational.hpp>
 
 #include <algorithm>
 #include <bit>
@@ -25,6 +26,7 @@ constexpr float kPixelsATriangleCosts = 300;
 constexpr float kFilterReach = 1.5F;
 constexpr std::size_t kTriangle = 3;
 constexpr std::size_t kQuad = 6;
+constexpr glm::vec2 kHalf{0.5F};
 // Sights of quads that have lain elsewhere for this many cuts are forgotten. A frame cuts once for the screen and once
 // for each layer and picture that it paints.
 constexpr std::uint64_t kCullsKept = 16;
@@ -185,72 +187,92 @@ std::optional<Culler::Quad> Culler::largeQuadOf(std::span<const std::uint32_t> i
     return Quad{first, corner, toTiles, glm::inverse(toTiles), {uvOf(left) - uvOf(first), uvOf(right) - uvOf(first)}};
 }
 
+// A quad being cut, with what it reaches beyond each tile's middle, and what it has shown so far.
+struct Culler::Cutting {
+    const Quad& quad;
+    const Coverage& coverage;
+    Block all;
+    glm::vec2 unitReach;
+    glm::vec2 uvReach;
+    bool hides;
+    std::vector<std::uint8_t>& sights;
+    bool losesTiles = false;
+};
+
 bool Culler::addCut(const Quad& quad, const Coverage& coverage, bool canHide)
 {
-    constexpr glm::vec2 kHalf{0.5F};
     const auto middle = quad.corner + quad.toTiles * kHalf;
     const auto all = blockAround(middle - reachUnder(quad.toTiles, kHalf), middle + reachUnder(quad.toTiles, kHalf));
-    const auto unitReach = reachUnder(quad.toUnit, kHalf);
-    const auto uvReach = reachUnder(quad.toUv * quad.toUnit, kHalf + kFilterReach * pixel_);
-    const bool hides = canHide && quad.first.alpha >= 1 && quad.first.additive == 0;
-    auto& sights = sightsOf(quad, coverage, all);
-    const int width = all.to.x - all.from.x;
-
-    bool losesTiles = false;
-    const auto shows = [&](glm::ivec2 tile) {
-        auto& sight = sights[static_cast<std::size_t>((tile.y - all.from.y) * width + tile.x - all.from.x)];
-        const auto unit = [&] { return quad.toUnit * (glm::vec2{tile} + kHalf - quad.corner); };
-        if ((sight & kPlaced) == 0) {
-            const auto offset = glm::abs(unit() - kHalf);
-            sight = kPlaced;
-            if (offset.x - unitReach.x <= kHalf.x && offset.y - unitReach.y <= kHalf.y)
-                sight |= kReached;
-            if (offset.x + unitReach.x <= kHalf.x && offset.y + unitReach.y <= kHalf.y)
-                sight |= kWithin;
-        }
-        if ((sight & kReached) == 0)
-            return false;
-        auto& hidden = hidden_[tile.y * tiles_.x + tile.x];
-        if (hidden != 0) {
-            losesTiles = true;
-            return false;
-        }
-        if ((sight & kRead) == 0) {
-            const auto uv = uvOf(quad.first) + quad.toUv * unit();
-            const auto kind = coverage.within(uv - uvReach, uv + uvReach);
-            sight |=
-                kRead | (kind != Coverage::Kind::Clear ? kNotClear : 0) | (kind == Coverage::Kind::Solid ? kSolid : 0);
-        }
-        if (hides && (sight & kSolid) != 0 && (sight & kWithin) != 0)
-            hidden = 1;
-        const bool clear = (sight & kNotClear) == 0;
-        losesTiles = losesTiles || clear;
-        return !clear;
-    };
+    Cutting cutting{quad,
+                    coverage,
+                    all,
+                    reachUnder(quad.toUnit, kHalf),
+                    reachUnder(quad.toUv * quad.toUnit, kHalf + kFilterReach * pixel_),
+                    canHide && quad.first.alpha >= 1 && quad.first.additive == 0,
+                    sightsOf(quad, coverage, all)};
 
     blocks_.clear();
     for (int y = all.from.y; y < all.to.y; ++y) {
         for (int x = all.from.x, start = x; x <= all.to.x; ++x) {
-            if (x < all.to.x && shows({x, y}))
+            if (x < all.to.x && shows(cutting, {x, y}))
                 continue;
             if (start < x)
                 addRun(y, start, x);
             start = x + 1;
         }
     }
-    if (!losesTiles)
+    return cutting.losesTiles && addPieces(cutting);
+}
+
+bool Culler::shows(Cutting& cutting, glm::ivec2 tile)
+{
+    const auto& quad = cutting.quad;
+    const auto& all = cutting.all;
+    auto& sight =
+        cutting.sights[static_cast<std::size_t>((tile.y - all.from.y) * (all.to.x - all.from.x) + tile.x - all.from.x)];
+    const auto unit = [&] { return quad.toUnit * (glm::vec2{tile} + kHalf - quad.corner); };
+    if ((sight & kPlaced) == 0) {
+        const auto offset = glm::abs(unit() - kHalf);
+        sight = kPlaced;
+        if (!glm::any(glm::greaterThan(offset - cutting.unitReach, kHalf)))
+            sight |= kReached;
+        if (glm::all(glm::lessThanEqual(offset + cutting.unitReach, kHalf)))
+            sight |= kWithin;
+    }
+    if ((sight & kReached) == 0)
         return false;
-    // A cut that saves a few pixels at the edge of a small picture, as a glow's clear corners, costs more than it
-    // saves.
+    auto& hidden = hidden_[tile.y * tiles_.x + tile.x];
+    if (hidden != 0) {
+        cutting.losesTiles = true;
+        return false;
+    }
+    if ((sight & kRead) == 0) {
+        const auto uv = uvOf(quad.first) + quad.toUv * unit();
+        const auto kind = cutting.coverage.within(uv - cutting.uvReach, uv + cutting.uvReach);
+        sight |= kRead | (kind != Coverage::Kind::Clear ? kNotClear : 0) | (kind == Coverage::Kind::Solid ? kSolid : 0);
+    }
+    if (cutting.hides && (sight & kSolid) != 0 && (sight & kWithin) != 0)
+        hidden = 1;
+    const bool clear = (sight & kNotClear) == 0;
+    cutting.losesTiles = cutting.losesTiles || clear;
+    return !clear;
+}
+
+// A cut that saves a few pixels at the edge of a small picture, as a glow's clear corners, costs more than it saves:
+// then the pieces are taken back.
+bool Culler::addPieces(const Cutting& cutting)
+{
     const auto vertexCount = vertices_.size();
     const auto indexCount = indices_.size();
+    const auto tilesOf = [](const Block& block) {
+        return static_cast<float>((block.to.x - block.from.x) * (block.to.y - block.from.y));
+    };
     float keptTiles = 0;
     for (const auto& block : blocks_) {
-        addPiece(quad, block);
-        keptTiles += static_cast<float>((block.to.x - block.from.x) * (block.to.y - block.from.y));
+        addPiece(cutting.quad, block);
+        keptTiles += tilesOf(block);
     }
-    const auto coveredTiles = std::min(std::abs(glm::determinant(quad.toTiles)),
-                                       static_cast<float>((all.to.x - all.from.x) * (all.to.y - all.from.y)));
+    const auto coveredTiles = std::min(std::abs(glm::determinant(cutting.quad.toTiles)), tilesOf(cutting.all));
     const auto addedTriangles = static_cast<float>(indices_.size() - indexCount) / kTriangle - 2;
     if ((coveredTiles - keptTiles) / (pixel_ * pixel_) >= addedTriangles * kPixelsATriangleCosts)
         return true;

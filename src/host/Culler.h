@@ -50,8 +50,11 @@ private:
 
     void addBatch(std::span<const std::uint32_t> indices, const Coverage* coverage, bool canHide);
     void addWhole(std::span<const std::uint32_t> indices);
+    struct Cutting;
     // Tells whether the quad has been dealt with; one that loses nothing is better drawn whole.
     bool addCut(const Quad& quad, const Coverage& coverage, bool canHide);
+    bool shows(Cutting& cutting, glm::ivec2 tile);
+    bool addPieces(const Cutting& cutting);
     void addRun(int row, int from, int to);
     void addPiece(const Quad& quad, const Block& block);
     std::optional<Quad> largeQuadOf(std::span<const std::uint32_t> indices) const;
