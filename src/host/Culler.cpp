@@ -26,6 +26,7 @@ constexpr float kPixelsATriangleCosts = 300;
 constexpr float kFilterReach = 1.5F;
 constexpr std::size_t kTriangle = 3;
 constexpr std::size_t kQuad = 6;
+constexpr float kTrianglesOfAQuad = 2;
 constexpr glm::vec2 kHalf{0.5F};
 // Sights of quads that have lain elsewhere for this many cuts are forgotten. A frame cuts once for the screen and once
 // for each layer and picture that it paints.
@@ -264,17 +265,15 @@ bool Culler::addPieces(const Cutting& cutting)
 {
     const auto vertexCount = vertices_.size();
     const auto indexCount = indices_.size();
-    const auto tilesOf = [](const Block& block) {
-        return static_cast<float>((block.to.x - block.from.x) * (block.to.y - block.from.y));
-    };
-    float keptTiles = 0;
+    int keptTiles = 0;
     for (const auto& block : blocks_) {
         addPiece(cutting.quad, block);
-        keptTiles += tilesOf(block);
+        keptTiles += block.tiles();
     }
-    const auto coveredTiles = std::min(std::abs(glm::determinant(cutting.quad.toTiles)), tilesOf(cutting.all));
-    const auto addedTriangles = static_cast<float>(indices_.size() - indexCount) / kTriangle - 2;
-    if ((coveredTiles - keptTiles) / (pixel_ * pixel_) >= addedTriangles * kPixelsATriangleCosts)
+    const auto coveredTiles =
+        std::min(std::abs(glm::determinant(cutting.quad.toTiles)), static_cast<float>(cutting.all.tiles()));
+    const auto addedTriangles = static_cast<float>(indices_.size() - indexCount) / kTriangle - kTrianglesOfAQuad;
+    if ((coveredTiles - static_cast<float>(keptTiles)) / (pixel_ * pixel_) >= addedTriangles * kPixelsATriangleCosts)
         return true;
     vertices_.resize(vertexCount);
     indices_.resize(indexCount);
@@ -297,8 +296,7 @@ std::vector<std::uint8_t>& Culler::sightsOf(const Quad& quad, const Coverage& co
 
     auto& sights = sights_[placing];
     sights.lastCull = culls_;
-    const auto size =
-        static_cast<std::size_t>(block.to.x - block.from.x) * static_cast<std::size_t>(block.to.y - block.from.y);
+    const auto size = static_cast<std::size_t>(block.tiles());
     if (sights.ofTiles.size() != size)
         sights.ofTiles.assign(size, 0);
     return sights.ofTiles;

@@ -31,7 +31,9 @@ private:
     struct Quad;
     // Where a quad lies, on which grid, and what its picture holds: what it shows under each tile follows from that.
     struct Placing {
-        std::array<std::uint32_t, 17> bits;
+        // The bits of 13 numbers of where it lies, the grid's two sides in tiles and the coverage's id in two halves.
+        static constexpr std::size_t kWords = 13 + 2 + 2;
+        std::array<std::uint32_t, kWords> bits;
         bool operator==(const Placing&) const = default;
     };
     struct PlacingHash {
@@ -46,6 +48,8 @@ private:
     struct Block {
         glm::ivec2 from;
         glm::ivec2 to;
+
+        int tiles() const { return (to.x - from.x) * (to.y - from.y); }
     };
 
     void addBatch(std::span<const std::uint32_t> indices, const Coverage* coverage, bool canHide);
