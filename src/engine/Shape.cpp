@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <list>
 #include <map>
 #include <tuple>
 
@@ -60,7 +61,9 @@ const Picture& tentPicture()
     return tent;
 }
 
-// Symbols draw the same outlines again each time a clip is made, and cutting one into triangles takes long.
+// Symbols draw the same outlines again each time a clip is made, and cutting one into triangles takes long. The outline
+// unused for longest is forgotten first, one at a time: a wave makes new outlines in every frame, and forgetting them
+// all at once took the frame half a millisecond.
 std::vector<std::uint32_t> trianglesOf(const Outline& outline)
 {
     constexpr std::size_t kMostRemembered = 1024;
@@ -68,12 +71,23 @@ std::vector<std::uint32_t> trianglesOf(const Outline& outline)
         return std::ranges::lexicographical_compare(
             a, b, [](Point p, Point q) { return std::tie(p.x, p.y) < std::tie(q.x, q.y); });
     };
-    static std::map<Outline, std::vector<std::uint32_t>, decltype(before)> cut{before};
-    if (const auto found = cut.find(outline); found != cut.end())
-        return found->second;
-    if (cut.size() >= kMostRemembered)
-        cut.clear();
-    return cut[outline] = triangulate(outline);
+    struct Cut {
+        std::vector<std::uint32_t> triangles;
+        std::list<const Outline*>::iterator age;
+    };
+    static std::map<Outline, Cut, decltype(before)> cuts{before};
+    static std::list<const Outline*> byAge;  // the least recently used first
+    if (const auto found = cuts.find(outline); found != cuts.end()) {
+        byAge.splice(byAge.end(), byAge, found->second.age);
+        return found->second.triangles;
+    }
+    if (cuts.size() >= kMostRemembered) {
+        cuts.erase(cuts.find(*byAge.front()));
+        byAge.pop_front();
+    }
+    const auto placed = cuts.emplace(outline, Cut{triangulate(outline), {}}).first;
+    placed->second.age = byAge.insert(byAge.end(), &placed->first);
+    return placed->second.triangles;
 }
 
 // Appends the points of an elliptic arc that runs clockwise over a quarter turn.
