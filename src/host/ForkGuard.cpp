@@ -11,12 +11,8 @@ class Forks {
 public:
     Forks()
     {
-        pthread_rwlockattr_t kind;
-        pthread_rwlockattr_init(&kind);
-        pthread_rwlockattr_setkind_np(&kind, PTHREAD_RWLOCK_PREFER_WRITER_NONRECURSIVE_NP);
-        pthread_rwlock_init(&lock_, &kind);
-        pthread_rwlockattr_destroy(&kind);
-        pthread_atfork([] { forks().exclude(); }, [] { forks().release(); }, [] { forks().release(); });
+        begin();
+        pthread_atfork([] { forks().exclude(); }, [] { forks().release(); }, [] { forks().begin(); });
     }
 
     static Forks& forks()
@@ -30,6 +26,17 @@ public:
     void release() { pthread_rwlock_unlock(&lock_); }
 
 private:
+    // In the copy that a fork makes, the lock is held by a thread that the copy lacks, and no unlock there frees it, so
+    // the copy begins it again.
+    void begin()
+    {
+        pthread_rwlockattr_t kind;
+        pthread_rwlockattr_init(&kind);
+        pthread_rwlockattr_setkind_np(&kind, PTHREAD_RWLOCK_PREFER_WRITER_NONRECURSIVE_NP);
+        pthread_rwlock_init(&lock_, &kind);
+        pthread_rwlockattr_destroy(&kind);
+    }
+
     pthread_rwlock_t lock_;
 };
 

@@ -42,5 +42,13 @@ TEST(ForkGuard, AForkWaitsForEveryThreadThatHoldsOne)
     EXPECT_EQ(forkInTheBackground().wait_for(10s), std::future_status::ready);
 }
 
+// The copy begins with one thread, and may start others that take guards.
+TEST(ForkGuard, ACopyMadeByAForkCanTakeOne)
+{
+    ChildProcess child{[] { std::jthread{[] { const ForkGuard working; }}.join(); }, {2s, 64U << 20}};
+    child.wait();
+    EXPECT_EQ(child.poll(), true);
+}
+
 }  // namespace
 }  // namespace host
