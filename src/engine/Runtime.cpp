@@ -2,6 +2,7 @@
 
 #include "engine/DrawList.h"
 #include "engine/Library.h"
+#include "engine/Store.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -73,16 +74,19 @@ Connection Runtime::fetch(const HttpRequest& request, std::function<void(const H
 void Runtime::deliver()
 {
     onDeliver.emit();
+    ports.store.settle();
 }
 
 void Runtime::step()
 {
-    deliver();
+    onDeliver.emit();
     onAdvance.emit();
     onScripts.emit();
     onTweens.emit();
     onFrame.emit();
     releaseKept();
+    // The frame's saves were written while it went on; none may be lost once it is shown.
+    ports.store.settle();
 }
 
 void Runtime::draw(DrawList& list) const

@@ -55,7 +55,8 @@ public:
     void exit(int code) { exitCode_ = code; }
     std::optional<int> exitCode() const { return exitCode_; }
 
-    // Delivers what has arrived: timers, ended sounds, network answers.
+    // Delivers what has arrived: timers, ended sounds, network answers. Then, as at the end of a frame, waits until
+    // the store has written what has been flushed.
     void deliver();
     // One frame, `deliver` included.
     void step();

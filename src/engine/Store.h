@@ -27,7 +27,9 @@ private:
     std::variant<std::monostate, double, List> value_;
 };
 
-// The port of the local key-value store. Changes live in memory until `flush`, which writes all of them or none.
+// The port of the local key-value store. Changes live in memory until `flush`, which writes all of them or none. A
+// store may write on another thread: what has been flushed survives a kill once `settle` has returned, which the
+// runtime calls at the end of every frame.
 class Store {
 public:
     virtual ~Store() = default;
@@ -35,6 +37,8 @@ public:
     virtual StoreValue get(std::string_view key) const = 0;
     virtual void set(std::string_view key, StoreValue value) = 0;
     virtual void flush() = 0;
+    // Waits until every flush so far has been written.
+    virtual void settle() {}
 
     // The key's number cut to a whole one; 0 when it holds none.
     std::int64_t integer(std::string_view key) const;

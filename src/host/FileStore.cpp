@@ -112,6 +112,7 @@ FileStore::FileStore(fs::path folder, Durability durability)
 {
     fs::create_directories(folder_);
     lock();
+    writer_ = std::jthread{[this](const std::stop_token& stop) { writeFlushes(stop); }};
     load();
     if (durability_ == Durability::PowerCut)
         copier_ = std::jthread{[this](const std::stop_token& stop) { keepCopy(stop); }};
@@ -168,13 +169,43 @@ void FileStore::set(std::string_view key, StoreValue value)
 void FileStore::flush()
 {
     auto text = values_->dump() + '\n';
-    if (!lock_ || text == flushed_)
+    const std::lock_guard lock{flushMutex_};
+    if (!lock_ || text == handed_)
         return;
-    flushed_.clear();
-    if (!replace(text))
-        return;
-    writeCopy(text);
-    flushed_ = std::move(text);
+    handed_ = text;
+    // One that still waits is written no more: this one holds all that it held.
+    waitingFlush_ = std::move(text);
+    flushWaits_.notify_all();
+}
+
+void FileStore::settle()
+{
+    std::unique_lock lock{flushMutex_};
+    flushWaits_.wait(lock, [this] { return !waitingFlush_ && !isWriting_; });
+}
+
+// What still waits is written before the thread ends.
+void FileStore::writeFlushes(const std::stop_token& stop)
+{
+    std::unique_lock lock{flushMutex_};
+    while (flushWaits_.wait(lock, stop, [this] { return waitingFlush_.has_value(); })) {
+        const auto text = *std::exchange(waitingFlush_, std::nullopt);
+        isWriting_ = true;
+        lock.unlock();
+        bool isWritten = false;
+        {
+            const ForkGuard working;
+            isWritten = replace(text);
+            if (isWritten)
+                writeCopy(text);
+        }
+        lock.lock();
+        // The same text again must try again.
+        if (!isWritten && handed_ == text)
+            handed_.clear();
+        isWriting_ = false;
+        flushWaits_.notify_all();
+    }
 }
 
 bool FileStore::replace(const std::string& text)
@@ -268,6 +299,7 @@ fs::path FileStore::draftPath(std::size_t slot) const
 
 void FileStore::close()
 {
+    writer_ = {};
     copier_ = {};
     dropDrafts();
     lock_.reset();

@@ -1,6 +1,7 @@
 #include "host/FrameLoop.h"
 
 #include "engine/Runtime.h"
+#include "engine/Store.h"
 #include "host/Renderer.h"
 #include "host/Window.h"
 
@@ -87,6 +88,8 @@ void FrameLoop::setActive(bool active)
         return;
     touches_.forget();
     (active ? runtime_.onActivate : runtime_.onDeactivate).emit();
+    // A game in the background may be ended without a word.
+    runtime_.ports.store.settle();
 }
 
 void FrameLoop::advance()

@@ -46,6 +46,7 @@ protected:
         testing::internal::CaptureStderr();
         setrlimit(RLIMIT_FSIZE, &small);
         store.flush();
+        store.settle();
         setrlimit(RLIMIT_FSIZE, &usual);
         return testing::internal::GetCapturedStderr();
     }
@@ -133,6 +134,7 @@ TEST_F(FileStoreTest, AKillDuringAFlushLeavesTheStateBeforeOrAfterIt)
             for (double count = last + 1;; ++count) {
                 store.set("rows", List(kEntries, count));
                 store.flush();
+                store.settle();
                 close(ready[1]);
                 ready[1] = -1;
             }
@@ -163,6 +165,7 @@ TEST_F(FileStoreTest, AFullDiskIsReportedAndLeavesTheOldFileWhole)
     EXPECT_THAT(flushOnAFullDisk(store), HasSubstr("could not be saved"));
     EXPECT_EQ(FileStore::peek(folder, "money"), 7);
     store.flush();
+    store.settle();
     EXPECT_EQ(FileStore::peek(folder, "money"), 8);
 }
 

@@ -252,12 +252,14 @@ void Driver::suspend()
     run().suspended = true;
     runtime().input().cancel();
     runtime().onDeactivate.emit();
+    runtime().ports.store.settle();
 }
 
 void Driver::resume()
 {
     run().suspended = false;
     runtime().onActivate.emit();
+    runtime().ports.store.settle();
 }
 
 void Driver::sendStatus()
@@ -300,6 +302,9 @@ fs::path Driver::storeFolder()
 
 engine::StoreValue Driver::stored(std::string_view key)
 {
+    // A save between frames is on its way to the file.
+    if (isRunning())
+        run().store.settle();
     return host::FileStore::peek(storeFolder(), key);
 }
 

@@ -115,7 +115,7 @@ public:
     std::vector<std::string> log() { return std::exchange(record.log, {}); }
 
     std::filesystem::path storeFolder();
-    // What the save file holds: what a kill would leave.
+    // What the save file holds once the saves on their way have landed: what a kill between two frames would leave.
     engine::StoreValue stored(std::string_view key);
 
     engine::Pixels screen();

@@ -28,7 +28,8 @@ std::vector<int> levels()
     return all;
 }
 
-// Each save holds one more star than the last, and the same count as the mine's experience.
+// Each save holds one more star than the last, and the same count as the mine's experience. A save is done once the
+// store has settled, as it does at the end of every frame.
 [[noreturn]] void saveForEver(const fs::path& folder, std::atomic_ref<int> lastSaved)
 {
     drive::Driver game{{.store = folder}};
@@ -37,6 +38,7 @@ std::vector<int> levels()
         savedata().setMoney(count);
         savedata().setDiamondExp(count);
         savedata()._save();
+        game.runtime().ports.store.settle();
         lastSaved = count;
     }
 }
