@@ -50,7 +50,27 @@ void projectLine(const Lines3D::Line& line, const Projection& projection, std::v
 
 }  // namespace
 
+bool Lines3D::Painted::isOf(const std::vector<Line>& others, const Projection& projection, double otherDensity) const
+{
+    return density == otherDensity && toCamera == projection.toCamera && scale == projection.scaleAt(1) &&
+           nearPlane == projection.camera.nearPlane && screen == projection.screen && lines == others;
+}
+
 void Lines3D::paint(DrawList& list, const DrawState& state, const Projection& projection) const
+{
+    if (!painted_.isOf(lines, projection, list.density)) {
+        painted_ = {.lines = lines,
+                    .toCamera = projection.toCamera,
+                    .scale = projection.scaleAt(1),
+                    .nearPlane = projection.camera.nearPlane,
+                    .screen = projection.screen,
+                    .density = list.density,
+                    .mesh = meshOf(lines, projection, list.density)};
+    }
+    list.addMesh(painted_.mesh, state);
+}
+
+Mesh Lines3D::meshOf(const std::vector<Line>& lines, const Projection& projection, double density)
 {
     Mesh mesh;
     std::vector<Point> points;
@@ -60,9 +80,9 @@ void Lines3D::paint(DrawList& list, const DrawState& state, const Projection& pr
         for (const Point point : points)
             bounds.add(point);
         if (projection.screen.intersects(bounds.rect()))
-            addStroke(mesh, points, false, line.width, line.color, 1 / list.density);
+            addStroke(mesh, points, false, line.width, line.color, 1 / density);
     }
-    list.addMesh(mesh, state);
+    return mesh;
 }
 
 }  // namespace engine

@@ -71,6 +71,45 @@ TEST_F(Scene3D, CutsALineThatPassesTheCamera)
     EXPECT_NEAR(bounds.right(), 320 + 1500 / view.camera.nearPlane, 0.01);
 }
 
+TEST_F(Scene3D, LinesFollowEveryChangeOfWhatPlacesThem)
+{
+    auto& lines = world.add<Lines3D>();
+    lines.lines.push_back({.from = {-200, 0, 0}, .to = {200, 0, 0}, .color = {}, .width = 2, .through = {{0, 100, 0}}});
+    const auto corners = [&] {
+        view.render();
+        DrawList list;
+        view.draw(list, {});
+        std::vector<Point> drawn;
+        for (const auto& vertex : list.vertices())
+            drawn.emplace_back(vertex.x, vertex.y);
+        return drawn;
+    };
+    const Lines3D::Line another{.to = {0, 300, 0}, .color = {}};
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"nothing", [] {}},
+        {"a line's end", [&] { lines.lines[0].to.y = 50; }},
+        {"a line's bend", [&] { lines.lines[0].through->z = 300; }},
+        {"a line's width", [&] { lines.lines[0].width = 4; }},
+        {"another line", [&] { lines.lines.push_back(another); }},
+        {"the lines' place", [&] { world.x = 40; }},
+        {"the camera's place", [&] { view.camera.position.x = 30; }},
+        {"the camera's zoom", [&] { view.camera.zoom = 60; }},
+        {"the near plane", [&] { view.camera.nearPlane = 1550; }},
+    };
+    for (const auto& [what, change] : cases) {
+        SCOPED_TRACE(what);
+        const auto before = corners();
+        change();
+        if (std::string_view{what} == "nothing")
+            EXPECT_EQ(corners(), before);
+        else
+            EXPECT_NE(corners(), before);
+    }
+}
+
 TEST_F(Scene3D, AStillMaterialShowsItsClipUnstretchedAsLastRedrawn)
 {
     Clip& clip = show("<picture name='p' src='A'/>");
