@@ -99,13 +99,19 @@ struct Culler::Quad {
 };
 
 void Culler::cull(const engine::DrawList& list, const engine::Rect& area, glm::ivec2 pixels,
-                  const CoverageOf& coverageOf)
+                  const CoverageOf& coverageOf, const std::optional<engine::Rect>& shown)
 {
     const int tileSide = std::max(std::max(pixels.x, pixels.y) / kTilesOnLongSide, 1);
     pixel_ = 1.0F / static_cast<float>(tileSide);
     origin_ = {area.x, area.y};
     tilesPerUnit_ = glm::vec2{pixels} * pixel_ / glm::vec2{area.width, area.height};
     tiles_ = (pixels + tileSide - 1) / tileSide;
+    const auto drawn = shown.value_or(engine::Rect{0, 0, 1.0 * pixels.x, 1.0 * pixels.y});
+    for (std::size_t corner = 0; corner < shownCorners_.size(); ++corner) {
+        shownCorners_[corner] =
+            glm::vec2{corner % 2 == 0 ? drawn.x : drawn.right(), corner < 2 ? drawn.y : drawn.bottom()} * pixel_;
+    }
+    ground_.reset();
     hidden_.assign(static_cast<std::size_t>(tiles_.x) * tiles_.y, 0);
     ++culls_;
     std::erase_if(sights_, [this](const auto& placed) { return placed.second.lastCull + kCullsKept < culls_; });
@@ -116,21 +122,25 @@ void Culler::cull(const engine::DrawList& list, const engine::Rect& area, glm::i
     for (auto batch = list.batches().rbegin(); batch != list.batches().rend(); ++batch) {
         const auto before = indices_.size();
         addBatch(std::span{list.indices()}.subspan(batch->firstIndex, batch->indexCount), coverageOf(*batch),
-                 batch->mode == engine::DrawList::Mode::Paint && batch->maskDepth == 0);
+                 batch->mode == engine::DrawList::Mode::Paint && batch->maskDepth == 0,
+                 !batch->picture && !batch->layer);
         counts_.push_back(static_cast<std::uint32_t>(indices_.size() - before));
     }
     std::ranges::reverse(indices_);
     std::ranges::reverse(counts_);
 }
 
-void Culler::addBatch(std::span<const std::uint32_t> indices, const Coverage* coverage, bool canHide)
+void Culler::addBatch(std::span<const std::uint32_t> indices, const Coverage* coverage, bool canHide, bool isPlain)
 {
     while (indices.size() >= kTriangle) {
         const auto quad = coverage && indices.size() >= kQuad ? largeQuadOf(indices.last(kQuad)) : std::nullopt;
         const auto taken = quad ? kQuad : kTriangle;
-        if (!quad)
+        if (!quad) {
             addWhole(indices.last(taken));
-        else if (!addCut(*quad, *coverage, canHide))
+        } else if (canHide && isPlain && !ground_ && isGround(*quad)) {
+            ground_ = quad->first;
+            std::ranges::fill(hidden_, 1);
+        } else if (!addCut(*quad, *coverage, canHide))
             indices_.insert(indices_.end(), indices.rbegin(), indices.rbegin() + kQuad);
         indices = indices.first(indices.size() - taken);
     }
@@ -188,6 +198,17 @@ std::optional<Culler::Quad> Culler::largeQuadOf(std::span<const std::uint32_t> i
     return Quad{first, corner, toTiles, glm::inverse(toTiles), {uvOf(left) - uvOf(first), uvOf(right) - uvOf(first)}};
 }
 
+// Opaque over every pixel that is drawn on. A parallelogram holds a rectangle once it holds the rectangle's corners.
+bool Culler::isGround(const Quad& quad) const
+{
+    if (quad.first.alpha < 1 || quad.first.additive != 0)
+        return false;
+    return std::ranges::all_of(shownCorners_, [&](glm::vec2 corner) {
+        const auto unit = quad.toUnit * (corner - quad.corner);
+        return glm::all(glm::greaterThanEqual(unit, glm::vec2{0})) && glm::all(glm::lessThanEqual(unit, glm::vec2{1}));
+    });
+}
+
 // A quad being cut, with what it reaches beyond each tile's middle, and what it has shown so far.
 struct Culler::Cutting {
     const Quad& quad;
@@ -204,6 +225,9 @@ bool Culler::addCut(const Quad& quad, const Coverage& coverage, bool canHide)
 {
     const auto middle = quad.corner + quad.toTiles * kHalf;
     const auto all = blockAround(middle - reachUnder(quad.toTiles, kHalf), middle + reachUnder(quad.toTiles, kHalf));
+    // Wholly beyond the target, as in a margin that the screen does not show, it leaves nothing to draw.
+    if (all.tiles() == 0)
+        return true;
     Cutting cutting{quad,
                     coverage,
                     all,

@@ -18,14 +18,18 @@ public:
     // A batch that this gives no coverage for may be anything anywhere.
     using CoverageOf = std::function<const Coverage*(const Batch&)>;
 
-    // For a target of `pixels` that shows `area`.
-    void cull(const engine::DrawList& list, const engine::Rect& area, glm::ivec2 pixels, const CoverageOf& coverageOf);
+    // For a target of `pixels` that shows `area`, of which only the pixels `shown` are drawn on, if given.
+    void cull(const engine::DrawList& list, const engine::Rect& area, glm::ivec2 pixels, const CoverageOf& coverageOf,
+              const std::optional<engine::Rect>& shown = std::nullopt);
 
     // The list's own vertices, and after them those of the cuts.
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     // How many of the indices each of the list's batches has left.
     const std::vector<std::uint32_t>& counts() const { return counts_; }
+    // A rectangle of plain colour that hides the whole target and lies under all that is left, taken out of its batch:
+    // the target is to be filled with its colour first. One of its corners.
+    const std::optional<Vertex>& ground() const { return ground_; }
 
 private:
     struct Quad;
@@ -52,11 +56,12 @@ private:
         int tiles() const { return (to.x - from.x) * (to.y - from.y); }
     };
 
-    void addBatch(std::span<const std::uint32_t> indices, const Coverage* coverage, bool canHide);
+    void addBatch(std::span<const std::uint32_t> indices, const Coverage* coverage, bool canHide, bool isPlain);
     void addWhole(std::span<const std::uint32_t> indices);
     struct Cutting;
     // Tells whether the quad has been dealt with; one that loses nothing is better drawn whole.
     bool addCut(const Quad& quad, const Coverage& coverage, bool canHide);
+    bool isGround(const Quad& quad) const;
     bool shows(Cutting& cutting, glm::ivec2 tile);
     bool addPieces(const Cutting& cutting);
     void addRun(int row, int from, int to);
@@ -70,11 +75,13 @@ private:
     glm::vec2 tilesPerUnit_{};
     float pixel_ = 0;  // in tiles
     glm::ivec2 tiles_{};
-    std::vector<std::uint8_t> hidden_;  // by tile, row by row
+    std::array<glm::vec2, 4> shownCorners_{};  // in tiles
+    std::vector<std::uint8_t> hidden_;         // by tile, row by row
     std::vector<Block> blocks_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<std::uint32_t> counts_;
+    std::optional<Vertex> ground_;
     std::unordered_map<Placing, Sights, PlacingHash> sights_;
     std::uint64_t culls_ = 0;
 };

@@ -237,12 +237,17 @@ void Renderer::clear(GLuint framebuffer, int width, int height, float alpha)
 }
 
 // All uploads come before the first triangle: changing a texture in mid-frame stalls the rasteriser.
-void Renderer::cullAndUpload(const DrawList& list, const Rect& area, glm::ivec2 pixels)
+void Renderer::cullAndUpload(const DrawList& list, const Rect& area, glm::ivec2 pixels,
+                             const std::optional<MaskBoxes::Box>& confined)
 {
+    std::optional<Rect> shown;
+    if (confined)
+        shown = Rect{1.0 * confined->left, 1.0 * confined->top, 1.0 * (confined->right - confined->left),
+                     1.0 * (confined->bottom - confined->top)};
     const auto coverageOf = [this](const DrawList::Batch& batch) {
         return batch.layer ? nullptr : textures_.coverage(batch.picture ? batch.picture : white_);
     };
-    culler_.cull(list, area, pixels, coverageOf);
+    culler_.cull(list, area, pixels, coverageOf, shown);
     uses_.assign(1, {white_});
     for (auto count = culler_.counts().begin(); const auto& batch : list.batches()) {
         const bool hidden = *count++ == 0;
@@ -252,14 +257,14 @@ void Renderer::cullAndUpload(const DrawList& list, const Rect& area, glm::ivec2 
         }
     }
     if (textures_.beginFrame(uses_, list.density))
-        culler_.cull(list, area, pixels, coverageOf);
+        culler_.cull(list, area, pixels, coverageOf, shown);
     uses_.clear();
 }
 
 void Renderer::paint(const DrawList& list, const Rect& area, glm::ivec2 pixels, const Layers& layers,
                      std::optional<MaskBoxes::Box> confined)
 {
-    cullAndUpload(list, area, pixels);
+    cullAndUpload(list, area, pixels, confined);
     masks_.plan(list, area, pixels);
     vertices_ = culler_.vertices();
     calls_.clear();
@@ -286,6 +291,16 @@ void Renderer::paint(const DrawList& list, const Rect& area, glm::ivec2 pixels, 
     }
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
+    if (const auto& ground = culler_.ground()) {
+        // The rasteriser fills a clear without reading or blending a pixel.
+        const auto box = confined.value_or(MaskBoxes::Box{0, 0, pixels.x, pixels.y});
+        const auto& [multiplier, offset] = ground->color;
+        const auto channel = [](float a, float b) { return std::clamp(a + b, 0.0F, 1.0F); };
+        glScissor(box.left, pixels.y - box.bottom, box.right - box.left, box.bottom - box.top);
+        glClearColor(channel(multiplier.r, offset.r), channel(multiplier.g, offset.g), channel(multiplier.b, offset.b),
+                     1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     for (std::size_t firstIndex = 0; const auto& call : calls_) {
         run(call, firstIndex, pixels.y);
         firstIndex += call.indices.size();

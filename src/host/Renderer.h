@@ -52,7 +52,8 @@ private:
     Layers paintLayers(const engine::DrawList& list);
     void paintLayer(const engine::Layer& layer, Layers& painted);
     static void clear(GLuint framebuffer, int width, int height, float alpha);
-    void cullAndUpload(const engine::DrawList& list, const engine::Rect& area, glm::ivec2 pixels);
+    void cullAndUpload(const engine::DrawList& list, const engine::Rect& area, glm::ivec2 pixels,
+                       const std::optional<MaskBoxes::Box>& confined);
     // Nothing is drawn outside `confined`; without it, nothing outside the target.
     void paint(const engine::DrawList& list, const engine::Rect& area, glm::ivec2 pixels, const Layers& layers,
                std::optional<MaskBoxes::Box> confined = std::nullopt);

@@ -92,5 +92,21 @@ TEST(Culler, CutsOnlyWhereItSavesMoreThanItsTrianglesCost)
     EXPECT_EQ(result.counts[1], 6);
 }
 
+// Beyond the target nothing shows, however large: in the stage's margins below and beside a screen of its shape.
+TEST(Culler, LeavesOutWhatLiesWhollyBeyondTheTarget)
+{
+    std::map<const engine::Image*, Coverage> coverages;
+    engine::DrawList list;
+    for (const auto& area : {engine::Rect{-100, 960.5, 840, 100}, engine::Rect{-100, -100, 99.5, 1160},
+                             engine::Rect{-100, -100, 20, 20}, engine::Rect{-100, 900, 840, 100}}) {
+        const auto window = engine::makePicture(ring(256, 0.3, 0.8));
+        coverages.emplace(window.get(), Coverage{ring(256, 0.3, 0.8)});
+        list.addQuad(window, area, {});
+    }
+    Culler culler;
+    const auto result = cut(culler, list, {640, 960}, coverages);
+    EXPECT_THAT(result.counts, testing::ElementsAre(0, 0, 0, testing::Gt(0)));
+}
+
 }  // namespace
 }  // namespace host

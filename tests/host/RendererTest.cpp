@@ -232,6 +232,49 @@ TEST_F(RendererTest, RunsOfOneKindJoinPastWhatTheyDoNotOverlap)
     }
 }
 
+// An opaque rectangle of one colour under all the rest, as a cover over the stage and its margins, becomes a clear of
+// the target: it costs no call, and leaves the same pixels. What is translucent, or leaves room, is painted.
+TEST_F(RendererTest, AnOpaqueGroundOfOneColourIsClearedInsteadOfPainted)
+{
+    launch();
+    const auto blue = engine::ColorTransform{{32 / 255.0F, 64 / 255.0F, 128 / 255.0F}};
+    const auto red = flatPicture(8, 0xFF0000);
+    const auto draw = [&](const Rect& ground, float alpha, bool overGreen, glm::ivec2 size) {
+        engine::DrawList list;
+        if (overGreen)
+            list.addQuad(flatPicture(8, 0x00FF00), {0, 0, 640, 960}, {});
+        list.addQuad(nullptr, ground, {{}, blue, alpha});
+        list.addQuad(red, {100, 100, 100, 100}, {{}, {}, 0.5});
+        return renderer().capture(list, {size.x, size.y});
+    };
+    struct Case {
+        Rect ground;
+        float alpha;
+        bool overGreen;
+        int calls;
+        int middle;
+        int underRed;
+        int lastRow;
+        const char* what;
+    };
+    for (const auto& [ground, alpha, overGreen, calls, middle, underRed, lastRow, what] :
+         {Case{{-200, -200, 1040, 1360}, 1, true, 1, 0x204080, 0x902040, 0x204080, "over the stage and beyond"},
+          Case{{0, 0, 640, 959}, 1, false, 2, 0x204080, 0x902040, 0, "a row short"},
+          Case{{-200, -200, 1040, 1360}, 0.5F, true, 3, 0x10A040, 0x885020, 0x10A040, "translucent"}}) {
+        const auto screen = draw(ground, alpha, overGreen, {640, 960});
+        EXPECT_EQ(renderer().drawCalls(), calls) << what;
+        EXPECT_THAT(colorAt(screen, 300, 500), IsColor(middle)) << what;
+        EXPECT_THAT(colorAt(screen, 150, 150), IsColor(underRed)) << what;
+        EXPECT_THAT(colorAt(screen, 300, 959), IsColor(lastRow)) << what;
+    }
+
+    // The margins show what lies over them, and beyond them black stays.
+    const auto wide = draw({-200, -200, 1040, 1360}, 1, true, {1000, 480});
+    EXPECT_EQ(renderer().drawCalls(), 1);
+    EXPECT_EQ(countOf(wide, {290, 0, 420, 480}, 0x204080), 420 * 480 - 50 * 50);
+    EXPECT_EQ(countOf(wide, {0, 0, 1000, 480}, 0), 1000 * 480 - 420 * 480);
+}
+
 TEST_F(RendererTest, TexturesStayWithinABudgetAndWhatIsInUseIsDecodedOnce)
 {
     launch();
