@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
-#include <numeric>
 #include <thread>
 
 namespace velmora::test {
@@ -184,13 +183,13 @@ protected:
         const bool hasGoodCopy = !chance.oneIn(5);
         SCOPED_TRACE(testing::PrintToString(file));
         launchOn(file, hasGoodCopy ? original.text : withBrokenBytes(original.text, chance));
-        if (hasGoodCopy) {
-            // A flipped bit that turns one digit into another leaves a file that nothing tells from a sound one.
-            const int tolerated = json::accept(file.value_or("")) ? kMostFlippedBits : 0;
-            const auto now = levels();
-            EXPECT_LE(std::inner_product(now.begin(), now.end(), original.levels.begin(), 0, std::plus{},
-                                         std::not_equal_to{}),
-                      tolerated);
+        if (const auto now = levels(); hasGoodCopy && now != original.levels) {
+            // Flipped bits that leave sound JSON, as a digit turned into another or a comma into a point that joins
+            // two levels, leave a file that nothing tells from a sound one: the game shows what it holds, as it
+            // would with no copy beside it.
+            ASSERT_TRUE(json::accept(file.value_or("")));
+            launchOn(file, std::nullopt);
+            EXPECT_EQ(now, levels());
         }
         game.awaitScene("TitleScene");
     }
