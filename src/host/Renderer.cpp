@@ -138,6 +138,12 @@ Pixels readPixels(int width, int height)
     return pixels;
 }
 
+// A box's rows run from the top, OpenGL's from the bottom.
+void scissor(const MaskBoxes::Box& box, int targetHeight)
+{
+    glScissor(box.left, targetHeight - box.bottom, box.right - box.left, box.bottom - box.top);
+}
+
 MaskBoxes::Box shownPixels(const Screen& screen)
 {
     const auto whole = screen.area();
@@ -296,7 +302,7 @@ void Renderer::paint(const DrawList& list, const Rect& area, glm::ivec2 pixels, 
         const auto box = confined.value_or(MaskBoxes::Box{0, 0, pixels.x, pixels.y});
         const auto& [multiplier, offset] = ground->color;
         const auto channel = [](float a, float b) { return std::clamp(a + b, 0.0F, 1.0F); };
-        glScissor(box.left, pixels.y - box.bottom, box.right - box.left, box.bottom - box.top);
+        scissor(box, pixels.y);
         glClearColor(channel(multiplier.r, offset.r), channel(multiplier.g, offset.g), channel(multiplier.b, offset.b),
                      1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -363,8 +369,7 @@ void Renderer::addCall(const Call& call, std::span<const std::uint32_t> indices)
 
 void Renderer::run(const Call& call, std::size_t firstIndex, int targetHeight) const
 {
-    const auto& box = call.box;
-    glScissor(box.left, targetHeight - box.bottom, box.right - box.left, box.bottom - box.top);
+    scissor(call.box, targetHeight);
     glUseProgram(programs_[static_cast<std::size_t>(call.shading)].name());
     glBindTexture(GL_TEXTURE_2D, call.texture);
     enable(GL_BLEND, call.shading != Shading::Copy);
