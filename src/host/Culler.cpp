@@ -49,6 +49,47 @@ glm::vec2 uvOf(const Vertex& vertex)
     return {vertex.u, vertex.v};
 }
 
+// Folded under a veil, a vertex's colour shows as it would beneath it if nothing clamps it on the way: neither the
+// shaders, nor the target, which light added beyond white would fill before the veil dims it.
+bool foldsExactly(const Vertex& vertex)
+{
+    const auto& [multiplier, offset] = vertex.color;
+    const auto fits = [](float times, float plus) { return times >= 0 && plus >= 0 && times + plus <= 1; };
+    return fits(multiplier.r, offset.r) && fits(multiplier.g, offset.g) && fits(multiplier.b, offset.b) &&
+           vertex.additive == 0;
+}
+
+// Of the batches that paint, the first from the bottom with a vertex that does not fold exactly: a veil above it
+// stays a veil.
+std::size_t firstUnfoldable(const engine::DrawList& list)
+{
+    const auto& batches = list.batches();
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        const auto& batch = batches[index];
+        if (batch.mode != engine::DrawList::Mode::Paint)
+            continue;
+        for (const auto vertex : std::span{list.indices()}.subspan(batch.firstIndex, batch.indexCount)) {
+            if (!foldsExactly(list.vertices()[vertex]))
+                return index;
+        }
+    }
+    return batches.size();
+}
+
+float shownAlpha(const Vertex& vertex)
+{
+    return std::clamp(vertex.alpha, 0.0F, 1.0F);
+}
+
+// Premultiplied, as the shader for plain colour paints it.
+glm::vec3 plainColorOf(const Vertex& vertex)
+{
+    const auto& [multiplier, offset] = vertex.color;
+    const float alpha = shownAlpha(vertex);
+    return glm::clamp(alpha * glm::vec3{multiplier.r + offset.r, multiplier.g + offset.g, multiplier.b + offset.b},
+                      0.0F, alpha);
+}
+
 bool looksAlike(const Vertex& a, const Vertex& b)
 {
     return a.alpha == b.alpha && a.additive == b.additive && a.color == b.color;
@@ -99,7 +140,7 @@ struct Culler::Quad {
 };
 
 void Culler::cull(const engine::DrawList& list, const engine::Rect& area, glm::ivec2 pixels,
-                  const CoverageOf& coverageOf, const std::optional<engine::Rect>& shown)
+                  const CoverageOf& coverageOf, const std::optional<engine::Rect>& shown, bool overOpaqueBlack)
 {
     const int tileSide = std::max(std::max(pixels.x, pixels.y) / kTilesOnLongSide, 1);
     pixel_ = 1.0F / static_cast<float>(tileSide);
@@ -112,6 +153,7 @@ void Culler::cull(const engine::DrawList& list, const engine::Rect& area, glm::i
             glm::vec2{corner % 2 == 0 ? drawn.x : drawn.right(), corner < 2 ? drawn.y : drawn.bottom()} * pixel_;
     }
     ground_.reset();
+    veil_.reset();
     hidden_.assign(static_cast<std::size_t>(tiles_.x) * tiles_.y, 0);
     ++culls_;
     std::erase_if(sights_, [this](const auto& placed) { return placed.second.lastCull + kCullsKept < culls_; });
@@ -119,18 +161,47 @@ void Culler::cull(const engine::DrawList& list, const engine::Rect& area, glm::i
     vertices_ = list.vertices();
     indices_.clear();
     counts_.clear();
+    // A veil over a colour that would be clamped on its way, or over clear pixels, stays a veil.
+    const auto unfoldable = overOpaqueBlack ? firstUnfoldable(list) : 0;
+    folded_.assign(unfoldable > 0 ? vertices_.size() : 0, 0);
     for (auto batch = list.batches().rbegin(); batch != list.batches().rend(); ++batch) {
         const auto before = indices_.size();
-        addBatch(std::span{list.indices()}.subspan(batch->firstIndex, batch->indexCount), coverageOf(*batch),
-                 batch->mode == engine::DrawList::Mode::Paint && batch->maskDepth == 0,
-                 !batch->picture && !batch->layer);
+        const auto indices = std::span{list.indices()}.subspan(batch->firstIndex, batch->indexCount);
+        const bool paints = batch->mode == engine::DrawList::Mode::Paint;
+        if (veil_ && paints)
+            fold(indices);
+        addBatch(indices, coverageOf(*batch), paints && batch->maskDepth == 0, !batch->picture && !batch->layer,
+                 static_cast<std::size_t>(list.batches().rend() - batch) <= unfoldable);
         counts_.push_back(static_cast<std::uint32_t>(indices_.size() - before));
     }
     std::ranges::reverse(indices_);
     std::ranges::reverse(counts_);
+    if (veil_ && !ground_)
+        ground_ = Vertex{0, 0, 0, 0, {{0, 0, 0}, {veil_->adds.r, veil_->adds.g, veil_->adds.b}}, 1, 0};
 }
 
-void Culler::addBatch(std::span<const std::uint32_t> indices, const Coverage* coverage, bool canHide, bool isPlain)
+// Beneath veils that keep k of it and add c, a pixel's colour p shows as k p + c. Each vertex beneath therefore takes
+// k times its colour, and c as much as it covers, so that what lies under it, which takes the rest of c, takes that
+// much less; the target's black takes c as the ground. The offset is painted as much as the vertex covers.
+void Culler::fold(std::span<const std::uint32_t> indices)
+{
+    const auto& [keeps, adds] = *veil_;
+    for (const auto index : indices) {
+        if (std::exchange(folded_[index], 1) != 0)
+            continue;
+        auto& [multiplier, offset] = vertices_[index].color;
+        const auto veiled = [&](float& times, float& plus, float add) {
+            times *= keeps;
+            plus = plus * keeps + add;
+        };
+        veiled(multiplier.r, offset.r, adds.r);
+        veiled(multiplier.g, offset.g, adds.g);
+        veiled(multiplier.b, offset.b, adds.b);
+    }
+}
+
+void Culler::addBatch(std::span<const std::uint32_t> indices, const Coverage* coverage, bool canHide, bool isPlain,
+                      bool mayVeil)
 {
     while (indices.size() >= kTriangle) {
         const auto quad = coverage && indices.size() >= kQuad ? largeQuadOf(indices.last(kQuad)) : std::nullopt;
@@ -140,6 +211,13 @@ void Culler::addBatch(std::span<const std::uint32_t> indices, const Coverage* co
         } else if (canHide && isPlain && !ground_ && isGround(*quad)) {
             ground_ = quad->first;
             std::ranges::fill(hidden_, 1);
+        } else if (mayVeil && canHide && isPlain && !ground_ && coversAllShown(*quad)) {
+            // The veil's colour has been folded under those above it already.
+            const float alpha = shownAlpha(quad->first);
+            auto& veil = veil_ ? *veil_ : veil_.emplace();
+            veil.adds = plainColorOf(quad->first) + (1 - alpha) * veil.adds;
+            veil.keeps *= 1 - alpha;
+            fold(indices.first(indices.size() - taken));
         } else if (!addCut(*quad, *coverage, canHide))
             indices_.insert(indices_.end(), indices.rbegin(), indices.rbegin() + kQuad);
         indices = indices.first(indices.size() - taken);
@@ -198,11 +276,15 @@ std::optional<Culler::Quad> Culler::largeQuadOf(std::span<const std::uint32_t> i
     return Quad{first, corner, toTiles, glm::inverse(toTiles), {uvOf(left) - uvOf(first), uvOf(right) - uvOf(first)}};
 }
 
-// Opaque over every pixel that is drawn on. A parallelogram holds a rectangle once it holds the rectangle's corners.
+// Opaque over every pixel that is drawn on.
 bool Culler::isGround(const Quad& quad) const
 {
-    if (quad.first.alpha < 1 || quad.first.additive != 0)
-        return false;
+    return quad.first.alpha >= 1 && quad.first.additive == 0 && coversAllShown(quad);
+}
+
+// A parallelogram holds a rectangle once it holds the rectangle's corners.
+bool Culler::coversAllShown(const Quad& quad) const
+{
     return std::ranges::all_of(shownCorners_, [&](glm::vec2 corner) {
         const auto unit = quad.toUnit * (corner - quad.corner);
         return glm::all(glm::greaterThanEqual(unit, glm::vec2{0})) && glm::all(glm::lessThanEqual(unit, glm::vec2{1}));

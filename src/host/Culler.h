@@ -18,9 +18,11 @@ public:
     // A batch that this gives no coverage for may be anything anywhere.
     using CoverageOf = std::function<const Coverage*(const Batch&)>;
 
-    // For a target of `pixels` that shows `area`, of which only the pixels `shown` are drawn on, if given.
+    // For a target of `pixels` that shows `area`, of which only the pixels `shown` are drawn on, if given. Over a
+    // target that starts opaque black, as a screen does, a veil of one colour over the whole of it is folded into the
+    // colours of what lies beneath, which costs nothing per pixel where the veil costs a blend of every one.
     void cull(const engine::DrawList& list, const engine::Rect& area, glm::ivec2 pixels, const CoverageOf& coverageOf,
-              const std::optional<engine::Rect>& shown = std::nullopt);
+              const std::optional<engine::Rect>& shown = std::nullopt, bool overOpaqueBlack = false);
 
     // The list's own vertices, and after them those of the cuts.
     const std::vector<Vertex>& vertices() const { return vertices_; }
@@ -28,7 +30,8 @@ public:
     // How many of the indices each of the list's batches has left.
     const std::vector<std::uint32_t>& counts() const { return counts_; }
     // A rectangle of plain colour that hides the whole target and lies under all that is left, taken out of its batch:
-    // the target is to be filled with its colour first. One of its corners.
+    // the target is to be filled with its colour first. One of its corners. Under a folded veil with no such rectangle
+    // beneath it, the black of the target as the veil leaves it.
     const std::optional<Vertex>& ground() const { return ground_; }
 
 private:
@@ -56,12 +59,21 @@ private:
         int tiles() const { return (to.x - from.x) * (to.y - from.y); }
     };
 
-    void addBatch(std::span<const std::uint32_t> indices, const Coverage* coverage, bool canHide, bool isPlain);
+    // What the veils met so far leave of what lies beneath them, and the premultiplied colour that they lay over it.
+    struct Veil {
+        float keeps = 1;
+        glm::vec3 adds{0};
+    };
+
+    void addBatch(std::span<const std::uint32_t> indices, const Coverage* coverage, bool canHide, bool isPlain,
+                  bool mayVeil);
     void addWhole(std::span<const std::uint32_t> indices);
     struct Cutting;
     // Tells whether the quad has been dealt with; one that loses nothing is better drawn whole.
     bool addCut(const Quad& quad, const Coverage& coverage, bool canHide);
     bool isGround(const Quad& quad) const;
+    bool coversAllShown(const Quad& quad) const;
+    void fold(std::span<const std::uint32_t> indices);
     bool shows(Cutting& cutting, glm::ivec2 tile);
     bool addPieces(const Cutting& cutting);
     void addRun(int row, int from, int to);
@@ -82,6 +94,8 @@ private:
     std::vector<std::uint32_t> indices_;
     std::vector<std::uint32_t> counts_;
     std::optional<Vertex> ground_;
+    std::optional<Veil> veil_;
+    std::vector<std::uint8_t> folded_;  // by vertex
     std::unordered_map<Placing, Sights, PlacingHash> sights_;
     std::uint64_t culls_ = 0;
 };

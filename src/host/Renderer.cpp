@@ -253,7 +253,7 @@ void Renderer::cullAndUpload(const DrawList& list, const Rect& area, glm::ivec2 
     const auto coverageOf = [this](const DrawList::Batch& batch) {
         return batch.layer ? nullptr : textures_.coverage(batch.picture ? batch.picture : white_);
     };
-    culler_.cull(list, area, pixels, coverageOf, shown);
+    culler_.cull(list, area, pixels, coverageOf, shown, confined.has_value());
     uses_.assign(1, {white_});
     for (auto count = culler_.counts().begin(); const auto& batch : list.batches()) {
         const bool hidden = *count++ == 0;
@@ -263,7 +263,7 @@ void Renderer::cullAndUpload(const DrawList& list, const Rect& area, glm::ivec2 
         }
     }
     if (textures_.beginFrame(uses_, list.density))
-        culler_.cull(list, area, pixels, coverageOf, shown);
+        culler_.cull(list, area, pixels, coverageOf, shown, confined.has_value());
     uses_.clear();
 }
 
@@ -331,6 +331,8 @@ void Renderer::addBatch(const DrawList::Batch& batch, std::span<const std::uint3
 {
     const auto& [texture, area, opaque] = placement;
     auto shading = opaque ? Shading::Copy : Shading::Tint;
+    // Where every pixel that it paints comes out opaque, blending would leave it as it is.
+    bool blends = !opaque || batch.mode != Mode::Paint;
     engine::Bounds bounds;
     for (const auto index : indices) {
         const auto& vertex = culler_.vertices()[index];
@@ -339,12 +341,13 @@ void Renderer::addBatch(const DrawList::Batch& batch, std::span<const std::uint3
         bounds.add({vertex.x, vertex.y});
         if (!isUnchanged(vertex))
             shading = std::max(shading, onlyDarkens(vertex) ? Shading::Tint : Shading::Transform);
+        blends = blends || vertex.alpha < 1 || vertex.additive != 0;
     }
     if (batch.mode != Mode::Paint)
         shading = batch.picture || batch.layer ? Shading::Mask : Shading::FlatMask;
     else if (!batch.picture && !batch.layer && coveredArea(vertices_, indices) > kAreaWorthACall)
         shading = Shading::Flat;
-    addCall({texture, shading, batch.mode, treatment.maskDepth, treatment.box, bounds.rect()}, indices);
+    addCall({texture, shading, batch.mode, blends, treatment.maskDepth, treatment.box, bounds.rect()}, indices);
 }
 
 // Triangles join the latest call of their kind, unless they would thereby slip under something that they overlap.
@@ -352,7 +355,9 @@ void Renderer::addBatch(const DrawList::Batch& batch, std::span<const std::uint3
 // cover.
 void Renderer::addCall(const Call& call, std::span<const std::uint32_t> indices)
 {
-    const auto state = [](const Call& of) { return std::tie(of.texture, of.shading, of.mode, of.maskDepth, of.box); };
+    const auto state = [](const Call& of) {
+        return std::tie(of.texture, of.shading, of.mode, of.blends, of.maskDepth, of.box);
+    };
     const auto found = std::find_if(calls_.rbegin(), calls_.rend(), [&](const Call& earlier) {
         return state(earlier) == state(call) ||
                (earlier.bounds.intersects(call.bounds) &&
@@ -372,7 +377,7 @@ void Renderer::run(const Call& call, std::size_t firstIndex, int targetHeight) c
     scissor(call.box, targetHeight);
     glUseProgram(programs_[static_cast<std::size_t>(call.shading)].name());
     glBindTexture(GL_TEXTURE_2D, call.texture);
-    enable(GL_BLEND, call.shading != Shading::Copy);
+    enable(GL_BLEND, call.blends);
     enable(GL_STENCIL_TEST, call.mode != Mode::Paint || call.maskDepth > 0);
     glStencilFunc(GL_EQUAL, call.maskDepth, UINT8_MAX);
     glStencilOp(GL_KEEP, GL_KEEP, call.mode == Mode::Paint ? GL_KEEP : call.mode == Mode::AddMask ? GL_INCR : GL_DECR);

@@ -39,6 +39,7 @@ private:
         GLuint texture;
         Shading shading;
         engine::DrawList::Mode mode;
+        bool blends;
         int maskDepth;
         MaskBoxes::Box box;
         engine::Rect bounds;  // of all its parts
@@ -54,7 +55,8 @@ private:
     static void clear(GLuint framebuffer, int width, int height, float alpha);
     void cullAndUpload(const engine::DrawList& list, const engine::Rect& area, glm::ivec2 pixels,
                        const std::optional<MaskBoxes::Box>& confined);
-    // Nothing is drawn outside `confined`; without it, nothing outside the target.
+    // Nothing is drawn outside `confined`; without it, nothing outside the target. Only the screen is confined, and it
+    // starts opaque black.
     void paint(const engine::DrawList& list, const engine::Rect& area, glm::ivec2 pixels, const Layers& layers,
                std::optional<MaskBoxes::Box> confined = std::nullopt);
     Textures::Placement placementOf(const engine::DrawList::Batch& batch, const Layers& layers) const;

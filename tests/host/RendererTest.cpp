@@ -260,7 +260,7 @@ TEST_F(RendererTest, AnOpaqueGroundOfOneColourIsClearedInsteadOfPainted)
     for (const auto& [ground, alpha, overGreen, calls, middle, underRed, lastRow, what] :
          {Case{{-200, -200, 1040, 1360}, 1, true, 1, 0x204080, 0x902040, 0x204080, "over the stage and beyond"},
           Case{{0, 0, 640, 959}, 1, false, 2, 0x204080, 0x902040, 0, "a row short"},
-          Case{{-200, -200, 1040, 1360}, 0.5F, true, 3, 0x10A040, 0x885020, 0x10A040, "translucent"}}) {
+          Case{{-200, -200, 1040, 1360}, 0.5F, true, 2, 0x10A040, 0x885020, 0x10A040, "translucent, a veil"}}) {
         const auto screen = draw(ground, alpha, overGreen, {640, 960});
         EXPECT_EQ(renderer().drawCalls(), calls) << what;
         EXPECT_THAT(colorAt(screen, 300, 500), IsColor(middle)) << what;
@@ -273,6 +273,59 @@ TEST_F(RendererTest, AnOpaqueGroundOfOneColourIsClearedInsteadOfPainted)
     EXPECT_EQ(renderer().drawCalls(), 1);
     EXPECT_EQ(countOf(wide, {290, 0, 420, 480}, 0x204080), 420 * 480 - 50 * 50);
     EXPECT_EQ(countOf(wide, {0, 0, 1000, 480}, 0), 1000 * 480 - 420 * 480);
+}
+
+// A veil of one colour over the whole screen is not painted: what lies beneath it takes its colour instead, and the
+// pixels come out as they would under it, over pictures, plain colour and tints alike, and over the screen's own
+// black. Where a colour beneath would be clamped, as light added beyond white is, the veil is painted.
+TEST_F(RendererTest, AVeilOverTheWholeScreenIsFoldedIntoWhatLiesBeneathIt)
+{
+    launch();
+    Pixels glassPixels{8, 8};
+    for (std::size_t i = 0; i < glassPixels.rgba.size(); i += Pixels::kChannels)
+        glassPixels.rgba[i + 3] = 128;
+    std::ranges::fill(std::span{glassPixels.rgba}.first(8 * Pixels::kChannels), 255);
+    const auto glass = engine::makePicture(std::move(glassPixels));
+    const auto navy = engine::ColorTransform{{0, 5 / 255.0F, 18 / 255.0F}};
+    const auto list = [&](const engine::ColorTransform& lightBeneath, bool lightAdded, const Rect& veil) {
+        engine::DrawList list;
+        list.addQuad(flatPicture(8, 0x30A050), {0, 0, 640, 480}, {});
+        list.addQuad(glass, {100, 100, 200, 200}, {{}, {}, 0.7F});
+        list.addQuad(flatPicture(8, 0xFF8000), {350, 100, 200, 200}, {{}, {}, 1, lightAdded});
+        list.addQuad(nullptr, {100, 600, 200, 200}, {{}, {{0.9F, 0.3F, 0.6F}}, 0.6F});
+        list.addQuad(flatPicture(8, 0x808080), {350, 600, 200, 200}, {{}, lightBeneath, 1});
+        list.addQuad(nullptr, veil, {{}, navy, 0.8F});
+        list.addQuad(nullptr, veil, {{}, {{0, 0, 0}}, 0.3F});
+        list.addQuad(flatPicture(8, 0xFF0000), {250, 400, 100, 100}, {{}, {}, 0.5F});
+        return list;
+    };
+    const auto rgbAlike = [](const Pixels& a, const Pixels& b) {
+        for (std::size_t i = 0; i < a.rgba.size(); ++i) {
+            if (i % Pixels::kChannels != 3 && std::abs(a.rgba[i] - b.rgba[i]) > 2)
+                return false;
+        }
+        return a.rgba.size() == b.rgba.size();
+    };
+    const auto whole = Rect{-200, -200, 1040, 1360};
+    const auto light = engine::ColorTransform{{0.5F, 0.8F, 1}, {0.2F, 0.1F, 0}};
+    struct Case {
+        engine::ColorTransform lightBeneath;
+        bool lightAdded;
+        Rect veil;
+        int calls;
+        const char* what;
+    };
+    for (const auto& [lightBeneath, lightAdded, veil, calls, what] :
+         {Case{light, false, whole, 3, "folded"},
+          Case{{{1, 1, 1}, {0.2F, 0, 0}}, false, whole, 5, "over a colour that the shader clamps"},
+          Case{light, true, whole, 5, "over light added beyond white"},
+          Case{light, false, {0, 0, 640, 959}, 5, "a row short"}}) {
+        const auto drawn = list(lightBeneath, lightAdded, veil);
+        const auto screen = renderer().capture(drawn, {640, 960});
+        EXPECT_EQ(renderer().drawCalls(), calls) << what;
+        // Without a screen's black beneath, nothing is folded.
+        EXPECT_TRUE(rgbAlike(screen, renderer().render(drawn, {0, 0, 640, 960}, 640, 960))) << what;
+    }
 }
 
 TEST_F(RendererTest, TexturesStayWithinABudgetAndWhatIsInUseIsDecodedOnce)
