@@ -86,13 +86,6 @@ bool onlyDarkens(const Vertex& vertex)
 // Plain colour smaller than this is cheaper drawn from the atlas, together with its neighbours.
 constexpr float kAreaWorthACall = 150 * 150;
 
-// The rasteriser's threads paint nothing until a frame is handed to them, and until then the main thread sends the
-// triangles to the driver. Once the first calls have painted this share of the target, handing them over lets the
-// threads paint them while the rest is sent, if this many triangles are still to come; with fewer, the second pass
-// costs more than it saves.
-constexpr float kShareWorthAnEarlyStart = 0.25F;
-constexpr std::size_t kTrianglesWorthAnEarlyStart = 300;
-
 float coveredArea(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices)
 {
     float area = 0;
@@ -314,19 +307,9 @@ void Renderer::paint(const DrawList& list, const Rect& area, glm::ivec2 pixels, 
                      1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    const float earlyShare = kShareWorthAnEarlyStart * static_cast<float>(area.width * area.height);
-    float painted = 0;
-    bool isHandedOver = false;
     for (std::size_t firstIndex = 0; const auto& call : calls_) {
         run(call, firstIndex, pixels.y);
         firstIndex += call.indices.size();
-        if (isHandedOver)
-            continue;
-        painted += coveredArea(vertices_, call.indices);
-        const bool isWorthIt = (indices_.size() - firstIndex) / 3 >= kTrianglesWorthAnEarlyStart;
-        isHandedOver = !isWorthIt || painted >= earlyShare;
-        if (isWorthIt && isHandedOver)
-            glFlush();
     }
     glDisable(GL_SCISSOR_TEST);
 }
